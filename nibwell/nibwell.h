@@ -1,0 +1,63 @@
+// nibwell turns the documentation comments of a C++ header into SWIG docstring directives.
+// `Nibwell` is the documentation set of one header; including this header brings in every
+// record, element and toolkit function of the library.
+#ifndef NIBWELL_NIBWELL_H_
+#define NIBWELL_NIBWELL_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nibwell/nibwell_class.h>
+#include <nibwell/nibwell_description.h>
+#include <nibwell/nibwell_example.h>
+#include <nibwell/nibwell_export.h>
+#include <nibwell/nibwell_function.h>
+#include <nibwell/nibwell_note.h>
+#include <nibwell/nibwell_parameter.h>
+#include <nibwell/nibwell_return.h>
+#include <nibwell/utils.h>
+
+class NIBWELL_EXPORT Nibwell {
+ public:
+  // An empty set.
+  Nibwell() = default;
+
+  // Reads the header at `headerPath` and keeps a record for every function comment outside a
+  // documented class and for every class comment, in header order. The tables are copied; a
+  // null table is taken as empty. A header that cannot be opened gives an empty set.
+  Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
+          const std::map<std::string, std::string>* functionTypes,
+          const std::map<std::string, std::string>* parameterTypes);
+
+  std::vector<NibwellFunction> functions() const;
+  std::vector<NibwellClass> classes() const;
+  // The set's own tables (not copies); records hold copies of their own.
+  std::map<std::string, std::string>& functionCppPyTypes();
+  std::map<std::string, std::string>& parameterCppPyTypes();
+  std::string exampleDirectory() const;
+
+  // The text writeSwigDocString() appends: the directives of every function record, then of
+  // every class record. Free functions that share a name form one overload directive, and a
+  // record without a name is left out, since SWIG would apply it to every declaration.
+  std::string swigDocString() const;
+
+  // Appends swigDocString() to `path`. The set does not change, and a set with nothing to write
+  // leaves the path untouched. Returns true when every write
+  // succeeded.
+  bool writeSwigDocString(const std::string& path) const;
+
+  bool operator==(const Nibwell& other) const;
+  bool operator!=(const Nibwell& other) const { return !(*this == other); }
+
+ private:
+  void readHeader(std::istream* stream);
+
+  std::vector<NibwellFunction> functions_;
+  std::vector<NibwellClass> classes_;
+  std::map<std::string, std::string> functionCppPyTypes_;
+  std::map<std::string, std::string> parameterCppPyTypes_;
+  std::string exampleDirectory_;
+};
+
+#endif  // NIBWELL_NIBWELL_H_

@@ -1,0 +1,218 @@
+#include <nibwell/nibwell_function.h>
+
+#include <nibwell/utils.h>
+
+namespace {
+
+const char kDirectiveLine[] = "%feature(\"docstring\")\n";
+const char kUnderline[] = "\"--------------------\\n\"\n";
+const char kSeparator[] = "\"\\n\"\n";
+const char kBanner[] = "\"********************\\n\"\n";
+
+std::string section(const std::string& heading, const std::string& fragment) {
+  return "\"\\n" + heading + "\\n\"\n" + kUnderline + fragment;
+}
+
+// "*    Version 12    *": the number padded so that the line is as wide as the banner.
+std::string versionLine(int version) {
+  std::string line = "\"*    Version " + std::to_string(version);
+  if (line.size() < 20) line.append(20 - line.size(), ' ');
+  return line + "*\\n\"\n";
+}
+
+std::string lookUp(const std::map<std::string, std::string>& table, const std::string& key) {
+  auto entry = table.find(key);
+  return entry == table.end() ? std::string() : entry->second;
+}
+
+}  // namespace
+
+NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
+                                 const std::string& exampleDirectory,
+                                 const std::map<std::string, std::string>& functionTypes,
+                                 const std::map<std::string, std::string>& parameterTypes)
+    : className_(std::move(className)),
+      functionCppPyTypes_(functionTypes),
+      parameterCppPyTypes_(parameterTypes) {
+  std::string declaration;
+  if (!std::getline(*stream, declaration)) return;
+  parseFunctionTypeAndName(declaration, type_, name_);
+  pyType_ = lookUp(functionCppPyTypes_, type_);
+  isConst_ = substringInString(declaration, "@const");
+  signature_ = type_ + " ";
+  // A declaration line that closes the comment is the whole comment: reading on would take the
+  // next comment's tags as this function's own.
+  if (docStringEnd(declaration)) {
+    buildSignatures();
+    return;
+  }
+  readComment(stream, exampleDirectory);
+}
+
+void NibwellFunction::readComment(std::istream* stream, const std::string& exampleDirectory) {
+  std::string line;
+  while (std::getline(*stream, line)) {
+    bool isEndLine = docStringEnd(line);
+    readCommentLine(stream, line, exampleDirectory);
+    // Built after the tags of the end line, so that a parameter documented there is in both.
+    if (isEndLine) {
+      buildSignatures();
+      return;
+    }
+  }
+}
+
+// Hands the line to the reader of every tag it holds; one line can hold several.
+void NibwellFunction::readCommentLine(std::istream* stream, std::string line,
+                                      const std::string& exampleDirectory) {
+  if (substringInString(line, "@param")) {
+    parameters_.emplace_back(stream, line, parameterCppPyTypes_);
+  }
+  if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
+    description_ = NibwellDescription(stream, line);
+  }
+  if (substringInString(line, "@note")) notes_.emplace_back(stream, line);
+  if (substringInString(line, "@return")) returnInfo_ = NibwellReturn(stream, line);
+  if (substringInString(line, "@PythonExample")) {
+    pythonExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "python");
+  }
+  if (substringInString(line, "@CppExample")) {
+    cppExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "c++");
+  }
+}
+
+void NibwellFunction::buildSignatures() {
+  std::string parameterList;
+  std::string pyParameterList;
+  for (const NibwellParameter& parameter : parameters_) {
+    const char* separator = &parameter == &parameters_.front() ? "" : ", ";
+    parameterList += separator + parameter.type() + " " + parameter.name();
+    pyParameterList += separator + parameter.name();
+  }
+  signature_ += (className_.empty() ? "" : className_ + "::") + name_ + "(" + parameterList + ")";
+  if (isConst_) signature_ += " const";
+  pySignature_ = name_ + "(" + pyParameterList + ")";
+  if (!type_.empty()) pySignature_ += "->" + (pyType_.empty() ? type_ : pyType_);
+  removeTrailingWhiteSpace(signature_);
+  removeLeadingWhiteSpace(signature_);
+  removeTrailingWhiteSpace(pySignature_);
+  removeLeadingWhiteSpace(pySignature_);
+}
+
+std::string NibwellFunction::name() const { return name_; }
+
+NibwellDescription NibwellFunction::description() const { return description_; }
+
+std::vector<NibwellParameter> NibwellFunction::parameters() const { return parameters_; }
+
+std::string NibwellFunction::type() const { return type_; }
+
+std::string NibwellFunction::pyType() const { return pyType_; }
+
+std::string NibwellFunction::signature() const { return signature_; }
+
+NibwellReturn NibwellFunction::returnInfo() const { return returnInfo_; }
+
+std::vector<NibwellExample> NibwellFunction::pythonExamples() const { return pythonExamples_; }
+
+std::vector<NibwellExample> NibwellFunction::cppExamples() const { return cppExamples_; }
+
+std::vector<NibwellNote> NibwellFunction::notes() const { return notes_; }
+
+std::string NibwellFunction::className() const { return className_; }
+
+int NibwellFunction::isConst() const { return isConst_; }
+
+std::string NibwellFunction::swigDocString() const { return swigDocString_; }
+
+std::string NibwellFunction::overloadedSwigDocString() const { return overloadedSwigDocString_; }
+
+std::string NibwellFunction::pySignature() const { return pySignature_; }
+
+std::map<std::string, std::string>& NibwellFunction::functionCppPyTypes() {
+  return functionCppPyTypes_;
+}
+
+std::map<std::string, std::string>& NibwellFunction::parameterCppPyTypes() {
+  return parameterCppPyTypes_;
+}
+
+std::string NibwellFunction::swigDocStringPrefix() const {
+  return kDirectiveLine + (className_.empty() ? name_ : className_ + "::" + name_);
+}
+
+// The signature line, then the Description, Parameters, Returns, Note and Example sections of
+// the fields that have content.
+std::string NibwellFunction::docStringBody() const {
+  std::string body = "\n\"" + pySignature_ + "\\n\"\n";
+  if (!description_.str().empty()) {
+    body += section("Description", description_.swigDocString()) + kSeparator;
+  }
+  if (!parameters_.empty()) {
+    std::string fragments;
+    for (const NibwellParameter& parameter : parameters_) {
+      fragments += parameter.swigDocString();
+      if (!isLastElementInVector(parameter, parameters_)) fragments += kSeparator;
+    }
+    body += section("Parameters", fragments);
+  }
+  if (!returnInfo_.description().str().empty()) {
+    body += section("Returns", returnInfo_.swigDocString()) + kSeparator;
+  }
+  for (const NibwellNote& note : notes_) body += section("Note", note.swigDocString()) + kSeparator;
+  for (const NibwellExample& example : pythonExamples_) {
+    body += section("Example", example.swigDocString());
+  }
+  return body;
+}
+
+std::string NibwellFunction::singleForm() const {
+  return swigDocStringPrefix() + docStringBody() + ";";
+}
+
+std::string NibwellFunction::overloadForm(int version) const {
+  std::string text = version == 1 ? swigDocStringPrefix() : std::string();
+  return text + "\n" + kSeparator + kBanner + versionLine(version) + kBanner + docStringBody();
+}
+
+void NibwellFunction::generateSwigDocString() { swigDocString_ = singleForm(); }
+
+void NibwellFunction::generateOverloadedSwigDocString(int version) {
+  overloadedSwigDocString_ = overloadForm(version);
+}
+
+std::string NibwellFunction::generateSwigDocStrings(const std::vector<NibwellFunction>& records) {
+  std::map<std::string, std::vector<const NibwellFunction*>> recordsByName;
+  for (const NibwellFunction& record : records) recordsByName[record.name_].push_back(&record);
+  std::string text;
+  for (const NibwellFunction& record : records) {
+    const std::vector<const NibwellFunction*>& sameName = recordsByName[record.name_];
+    if (record.name_.empty() || sameName.front() != &record) continue;
+    if (sameName.size() == 1) {
+      text += record.singleForm();
+      continue;
+    }
+    for (std::size_t version = 1; version <= sameName.size(); ++version) {
+      text += sameName[version - 1]->overloadForm(static_cast<int>(version));
+    }
+    text += ";";
+  }
+  return text;
+}
+
+bool NibwellFunction::writeSwigDocString(const std::string& path, int mode) {
+  generateSwigDocString();
+  return writeTextToFile(path, swigDocString_, mode);
+}
+
+bool NibwellFunction::operator==(const NibwellFunction& other) const {
+  return name_ == other.name_ && description_ == other.description_ &&
+         parameters_ == other.parameters_ && type_ == other.type_ && pyType_ == other.pyType_ &&
+         signature_ == other.signature_ && returnInfo_ == other.returnInfo_ &&
+         pythonExamples_ == other.pythonExamples_ && cppExamples_ == other.cppExamples_ &&
+         notes_ == other.notes_ && className_ == other.className_ && isConst_ == other.isConst_ &&
+         swigDocString_ == other.swigDocString_ &&
+         overloadedSwigDocString_ == other.overloadedSwigDocString_ &&
+         pySignature_ == other.pySignature_ && functionCppPyTypes_ == other.functionCppPyTypes_ &&
+         parameterCppPyTypes_ == other.parameterCppPyTypes_;
+}

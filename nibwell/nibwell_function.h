@@ -1,0 +1,99 @@
+// The record of one documented function or method, and its docstring directive.
+#ifndef NIBWELL_NIBWELL_FUNCTION_H_
+#define NIBWELL_NIBWELL_FUNCTION_H_
+
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nibwell/nibwell_description.h>
+#include <nibwell/nibwell_example.h>
+#include <nibwell/nibwell_export.h>
+#include <nibwell/nibwell_note.h>
+#include <nibwell/nibwell_parameter.h>
+#include <nibwell/nibwell_return.h>
+
+class NIBWELL_EXPORT NibwellFunction {
+ public:
+  // An empty record.
+  NibwellFunction() = default;
+
+  // Reads one function comment. The stream stands just after its "/*!" line; the record reads
+  // the declaration line, then every line through the one that closes the comment. Example
+  // file names are resolved in `exampleDirectory`; the tables are copied.
+  NibwellFunction(std::istream* stream, std::string className, const std::string& exampleDirectory,
+                  const std::map<std::string, std::string>& functionTypes,
+                  const std::map<std::string, std::string>& parameterTypes);
+
+  std::string name() const;
+  NibwellDescription description() const;
+  std::vector<NibwellParameter> parameters() const;
+  std::string type() const;
+  std::string pyType() const;
+  std::string signature() const;
+  NibwellReturn returnInfo() const;
+  std::vector<NibwellExample> pythonExamples() const;
+  std::vector<NibwellExample> cppExamples() const;
+  std::vector<NibwellNote> notes() const;
+  std::string className() const;
+  int isConst() const;
+  std::string swigDocString() const;
+  std::string overloadedSwigDocString() const;
+  std::string pySignature() const;
+  // The record's own tables (not copies).
+  std::map<std::string, std::string>& functionCppPyTypes();
+  std::map<std::string, std::string>& parameterCppPyTypes();
+
+  // The directive line and the target name (`name` or `className::name`), no line feed after.
+  std::string swigDocStringPrefix() const;
+
+  // Replaces swigDocString() with the single form: a complete directive ending with ";".
+  void generateSwigDocString();
+
+  // Replaces overloadedSwigDocString() with part `version` of an overload directive: version 1
+  // opens the directive, no version closes it.
+  void generateOverloadedSwigDocString(int version);
+
+  // The directives of a list of records, which do not change: a name that occurs once in
+  // the single form; all records of a repeated name, in list order, as one overload directive
+  // where the name's first record stands (SWIG keeps only the last directive for a target).
+  // Records without a name are left out, since SWIG would apply them to every declaration.
+  static std::string generateSwigDocStrings(const std::vector<NibwellFunction>& records);
+
+  // Renders the single form and writes it to `path`, appending when mode is 0 and truncating
+  // otherwise. Returns true when the file was opened and the whole text written.
+  bool writeSwigDocString(const std::string& path, int mode);
+
+  bool operator==(const NibwellFunction& other) const;
+  bool operator!=(const NibwellFunction& other) const { return !(*this == other); }
+
+ private:
+  void readComment(std::istream* stream, const std::string& exampleDirectory);
+  void readCommentLine(std::istream* stream, std::string line,
+                       const std::string& exampleDirectory);
+  void buildSignatures();
+  std::string docStringBody() const;
+  std::string singleForm() const;
+  std::string overloadForm(int version) const;
+
+  std::string name_;
+  NibwellDescription description_;
+  std::vector<NibwellParameter> parameters_;
+  std::string type_;
+  std::string pyType_;
+  std::string signature_;
+  NibwellReturn returnInfo_;
+  std::vector<NibwellExample> pythonExamples_;
+  std::vector<NibwellExample> cppExamples_;
+  std::vector<NibwellNote> notes_;
+  std::string className_;
+  int isConst_ = 0;
+  std::string swigDocString_;
+  std::string overloadedSwigDocString_;
+  std::string pySignature_;
+  std::map<std::string, std::string> functionCppPyTypes_;
+  std::map<std::string, std::string> parameterCppPyTypes_;
+};
+
+#endif  // NIBWELL_NIBWELL_FUNCTION_H_

@@ -1,0 +1,32 @@
+// The note element: the text of one "@note" block.
+#ifndef NIBWELL_NIBWELL_NOTE_H_
+#define NIBWELL_NIBWELL_NOTE_H_
+
+#include <istream>
+#include <string>
+
+#include <nibwell/nibwell_export.h>
+
+class NIBWELL_EXPORT NibwellNote {
+ public:
+  // An empty note.
+  NibwellNote() = default;
+
+  // Reads the block that starts with `tagLine`; the stream stands at the start of the line
+  // after it and is left at the start of the line that ends the block.
+  NibwellNote(std::istream* stream, std::string tagLine);
+
+  // The text: the block's cleaned lines joined by line feeds, escaped as a literal body.
+  std::string str() const;
+
+  // The text as indented docstring literals.
+  std::string swigDocString() const;
+
+  bool operator==(const NibwellNote& other) const;
+  bool operator!=(const NibwellNote& other) const { return !(*this == other); }
+
+ private:
+  std::string str_;
+};
+
+#endif  // NIBWELL_NIBWELL_NOTE_H_

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs every test from a clean state: installs what is missing, checks the formatting, then
+# configures, builds (warnings are errors) and runs the whole suite with CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+echo "== clang-format"
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
+
+echo "== build and test"
+cmake --preset dev
+cmake --build --preset dev -j "$(nproc)"
+ctest --preset dev -j "$(nproc)"
