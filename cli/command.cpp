@@ -1,0 +1,128 @@
+#include "command.h"
+
+#include <nibwell/nibwell.h>
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "command_error.h"
+#include "input_file.h"
+#include "output_file.h"
+#include "type_tables.h"
+
+namespace {
+
+struct Options {
+  std::vector<std::string> headers;
+  std::string output = "-";
+  std::string examples;
+  std::string types;
+  bool noDefaultTypes = false;
+  bool append = false;
+  bool check = false;
+};
+
+void defineOptions(CLI::App& app, Options& options) {
+  app.add_option("HEADER", options.headers, "C++ headers to read, in this order")
+      ->required()
+      ->type_name("");
+  app.add_option("-o,--output", options.output,
+                 "Interface file to write; - (the default) writes to standard output")
+      ->type_name("FILE");
+  app.add_option("-e,--examples", options.examples,
+                 "Directory of the example files (default: each header's directory)")
+      ->type_name("DIR");
+  app.add_option("-t,--types", options.types,
+                 "JSON file of type tables: {\"function\": {...}, \"parameter\": {...}}")
+      ->type_name("FILE");
+  app.add_flag("--no-default-types", options.noDefaultTypes,
+               "Start from empty type tables instead of the built-in one");
+  CLI::Option* append =
+      app.add_flag("--append", options.append, "Append to FILE instead of replacing it");
+  app.add_flag("--check", options.check,
+               "Write nothing; exit 0 when FILE is up to date, 1 when it is missing or stale")
+      ->excludes(append);
+  app.set_version_flag("--version", std::string("nibwell ") + NIBWELL_VERSION);
+}
+
+TypeTables typeTables(const Options& options) {
+  TypeTables tables = options.noDefaultTypes ? TypeTables() : defaultTypeTables();
+  if (!options.types.empty()) loadTypeTables(options.types, tables);
+  return tables;
+}
+
+std::string exampleDirectory(const Options& options, const std::string& header) {
+  if (!options.examples.empty()) return options.examples;
+  std::string directory = std::filesystem::path(header).parent_path().string();
+  return directory.empty() ? "." : directory;
+}
+
+// The directives of every header, header after header. Every input is checked before any is
+// read, so a bad one stops the command before it writes anything.
+std::string interfaceText(const Options& options) {
+  for (const std::string& header : options.headers) checkInputFile(header);
+  TypeTables tables = typeTables(options);
+  std::string text;
+  for (const std::string& header : options.headers) {
+    text += Nibwell(header, exampleDirectory(options, header), &tables.function, &tables.parameter)
+                .swigDocString();
+  }
+  return text;
+}
+
+int checkOutput(const Options& options, const std::string& text, std::ostream& err) {
+  std::optional<std::string> current = readExistingOutputFile(options.output);
+  if (!current) {
+    err << "nibwell: " << options.output << " is missing\n";
+    return 1;
+  }
+  if (*current != text) {
+    err << "nibwell: " << options.output << " is stale: run nibwell without --check\n";
+    return 1;
+  }
+  return 0;
+}
+
+int run(const Options& options, std::ostream& out, std::ostream& err) {
+  bool toStandardOutput = options.output == "-";
+  if (toStandardOutput && (options.check || options.append)) {
+    throw CommandError(std::string(options.check ? "--check" : "--append") +
+                       " needs an output file (-o FILE)");
+  }
+  std::string text = interfaceText(options);
+  if (options.check) return checkOutput(options, text, err);
+  if (toStandardOutput) {
+    out << text << std::flush;
+    if (!out) throw CommandError("standard output: cannot write");
+  } else if (options.append) {
+    appendOutputFile(options.output, text);
+  } else {
+    replaceOutputFile(options.output, text);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runNibwellCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                      std::ostream& err) {
+  CLI::App app("Turns the documentation comments of C++ headers into SWIG docstring directives.",
+               "nibwell");
+  Options options;
+  defineOptions(app, options);
+  try {
+    app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version, out, err);
+  } catch (const CLI::ParseError& error) {
+    err << "nibwell: error: " << error.what() << "\nRun with --help for more information.\n";
+    return 2;
+  }
+  try {
+    return run(options, out, err);
+  } catch (const CommandError& error) {
+    err << "nibwell: error: " << error.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,15 @@
+// Reading the command's input files, with the errors a user can act on.
+#ifndef NIBWELL_CLI_INPUT_FILE_H_
+#define NIBWELL_CLI_INPUT_FILE_H_
+
+#include <string>
+
+// Throws CommandError naming the path unless it is a regular file that can be opened for
+// reading: a directory, a device or a pipe is refused, since the readers would block on it or
+// never reach its end.
+void checkInputFile(const std::string& path);
+
+// The whole content of the file at `path`, after checkInputFile().
+std::string readInputFile(const std::string& path);
+
+#endif  // NIBWELL_CLI_INPUT_FILE_H_

@@ -1,0 +1,103 @@
+#include "type_tables.h"
+
+#include <nlohmann/json.hpp>
+
+#include "command_error.h"
+#include "input_file.h"
+
+namespace {
+
+// Line and column (both from 1) of a byte offset, as editors count them.
+std::string lineAndColumn(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
+}
+
+// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column 2:
+// syntax error ..."; keep the reason only, the position is given in our own form.
+std::string parseErrorReason(const nlohmann::json::parse_error& error) {
+  std::string message = error.what();
+  std::string::size_type reason = message.find(": ");
+  return reason == std::string::npos ? message : message.substr(reason + 2);
+}
+
+void addTable(const nlohmann::json& table, const std::string& key, const std::string& fileName,
+              std::map<std::string, std::string>& target) {
+  if (!table.is_object()) {
+    throw CommandError(fileName + ": \"" + key + "\" must be an object of C++ type to Python type");
+  }
+  for (const auto& [cppType, pyType] : table.items()) {
+    if (!pyType.is_string()) {
+      throw CommandError(fileName + ": \"" + key + "\": the value of \"" + cppType +
+                         "\" is not a string");
+    }
+    target[cppType] = pyType.get<std::string>();
+  }
+}
+
+}  // namespace
+
+TypeTables defaultTypeTables() {
+  std::map<std::string, std::string> table = {
+      {"void", "None"},
+      {"bool", "bool"},
+      {"float", "float"},
+      {"double", "float"},
+      {"long double", "float"},
+      {"char", "str"},
+      {"const char*", "str"},
+      {"const char *", "str"},
+      {"std::string", "str"},
+      {"const std::string&", "str"},
+      {"const std::string &", "str"},
+      {"std::string_view", "str"},
+  };
+  for (const char* integer : {"short",          "unsigned short", "int",
+                              "unsigned",       "unsigned int",   "long",
+                              "unsigned long",  "long long",      "unsigned long long",
+                              "size_t",         "std::size_t",    "ptrdiff_t",
+                              "std::ptrdiff_t", "int8_t",         "int16_t",
+                              "int32_t",        "int64_t",        "uint8_t",
+                              "uint16_t",       "uint32_t",       "uint64_t",
+                              "std::int8_t",    "std::int16_t",   "std::int32_t",
+                              "std::int64_t",   "std::uint8_t",   "std::uint16_t",
+                              "std::uint32_t",  "std::uint64_t"}) {
+    table[integer] = "int";
+  }
+  return {table, table};
+}
+
+void addTypeTables(const std::string& text, const std::string& fileName, TypeTables& tables) {
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw CommandError(fileName + ":" + lineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
+                       ": not valid JSON: " + parseErrorReason(error));
+  }
+  if (!document.is_object()) {
+    throw CommandError(fileName + ": expected an object with \"function\" and \"parameter\"");
+  }
+  for (const auto& [key, table] : document.items()) {
+    if (key == "function") {
+      addTable(table, key, fileName, tables.function);
+    } else if (key == "parameter") {
+      addTable(table, key, fileName, tables.parameter);
+    } else {
+      throw CommandError(fileName + ": unknown key \"" + key +
+                         "\" (expected \"function\" and \"parameter\")");
+    }
+  }
+}
+
+void loadTypeTables(const std::string& path, TypeTables& tables) {
+  addTypeTables(readInputFile(path), path, tables);
+}

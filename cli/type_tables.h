@@ -1,0 +1,25 @@
+// The two type tables of the command: the built-in C++ to Python table and the JSON types file.
+#ifndef NIBWELL_CLI_TYPE_TABLES_H_
+#define NIBWELL_CLI_TYPE_TABLES_H_
+
+#include <map>
+#include <string>
+
+struct TypeTables {
+  std::map<std::string, std::string> function;
+  std::map<std::string, std::string> parameter;
+};
+
+// The built-in table, the same for function and parameter types.
+TypeTables defaultTypeTables();
+
+// Adds the entries of a types file's text, {"function": {...}, "parameter": {...}} with either
+// key optional, to `tables`, replacing entries of the same C++ type. Throws CommandError naming
+// `fileName` when the text is not JSON (with line and column) or not of that shape.
+void addTypeTables(const std::string& text, const std::string& fileName, TypeTables& tables);
+
+// Reads the types file at `path` and adds its entries as addTypeTables() does. Throws
+// CommandError when the file cannot be read.
+void loadTypeTables(const std::string& path, TypeTables& tables);
+
+#endif  // NIBWELL_CLI_TYPE_TABLES_H_
