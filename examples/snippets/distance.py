@@ -1,0 +1,2 @@
+import geometry
+print("distance:\t", geometry.distance(3.0, 4.0))

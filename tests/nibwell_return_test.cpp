@@ -1,0 +1,81 @@
+// Tests of the return element: its description taken by the shared block reader from the
+// "@return" line, and the Returns-section fragment.
+#include <nibwell/nibwell_return.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<std::string> NextLine(std::istream& stream) {
+  std::string line;
+  if (!std::getline(stream, line)) return std::nullopt;
+  return line;
+}
+
+std::string Rows(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+TEST(ReturnTest, ReadsTheDescriptionAndRendersItWithAClosingRow) {
+  struct Case {
+    std::string name;
+    std::string tagLine;
+    std::string input;
+    std::string description;
+    std::string fragment;
+    std::optional<std::string> nextLine;
+  };
+  const std::vector<Case> cases = {
+      {"one line", " * @return the old count", " */\nvoid g();\n", "the old count",
+       Rows({R"("    the old count")", R"("\n")"}), " */"},
+      {"continuation lines", " * @return first", " *   second\n * @note n\n */\n", "first\nsecond",
+       Rows({R"("    first\n")", R"("    second")", R"("\n")"}), " * @note n"},
+      // No test for an empty description: the fragment still has both rows.
+      {"nothing after the tag", " * @return", " */\n", "", Rows({R"("    ")", R"("\n")"}), " */"},
+      // The tag line is cleaned here and again by the description reader.
+      {"tag line cleaned twice", " * @return a * b", " */\n", "a b",
+       Rows({R"("    a b")", R"("\n")"}), " */"},
+      {"comment end on the tag line", " * @return the x. */", "int f();\n", "the x.",
+       Rows({R"("    the x.")", R"("\n")"}), "int f();"},
+      {"quotes and backslashes", " * @return the \"old\" count in C:\\", " */\n",
+       "the \\\"old\\\" count in C:\\\\", Rows({R"("    the \"old\" count in C:\\")", R"("\n")"}),
+       " */"},
+      {"end of input", " * @return x ", "", "x ", Rows({R"("    x ")", R"("\n")"}), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream stream(c.input);
+    const NibwellReturn result(&stream, c.tagLine);
+    EXPECT_EQ(result.description().str(), c.description);
+    EXPECT_EQ(result.type(), "");
+    EXPECT_EQ(result.swigDocString(), c.fragment);
+    EXPECT_EQ(NextLine(stream), c.nextLine);
+  }
+}
+
+TEST(ReturnTest, TypeSetterDoesNotChangeTheFragment) {
+  std::istringstream stream(" */\n");
+  NibwellReturn result(&stream, " * @return the count");
+  const std::string fragment = result.swigDocString();
+  const NibwellReturn before = result;
+  result.type("int");
+  EXPECT_EQ(result.type(), "int");
+  EXPECT_EQ(result.swigDocString(), fragment);
+  EXPECT_NE(result, before);
+}
+
+TEST(ReturnTest, DefaultIsEmpty) {
+  const NibwellReturn result;
+  EXPECT_EQ(result.description(), NibwellDescription());
+  EXPECT_EQ(result.type(), "");
+  EXPECT_EQ(result.swigDocString(), Rows({R"("    ")", R"("\n")"}));
+}
+
+}  // namespace

@@ -1,0 +1,465 @@
+// Tests of the comment text toolkit: line recognition, cleaning, trimming, brace arguments, the
+// look-ahead on the shared stream, the escaping rules and the docstring literal encoding.
+#include <nibwell/utils.h>
+
+#include <gtest/gtest.h>
+
+#include <ios>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <nibwell/nibwell_parameter.h>
+
+namespace {
+
+// The line a caller's next read returns, or nothing when that read fails.
+std::optional<std::string> NextLine(std::istream& stream) {
+  std::string line;
+  if (!std::getline(stream, line)) return std::nullopt;
+  return line;
+}
+
+// Joins rows as they appear in an interface file: each row ended by a line feed.
+std::string Rows(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+// A read-only stream buffer whose positions start at 3 GiB, as deep inside a large header.
+// A reader that keeps positions in 32 bits cannot seek back into it.
+class FarOffsetStreamBuf : public std::streambuf {
+ public:
+  static constexpr std::streamoff kBase = std::streamoff{3} << 30;
+
+  explicit FarOffsetStreamBuf(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir,
+                   std::ios_base::openmode which) override {
+    off_type target = off;
+    if (dir == std::ios_base::cur) target += kBase + (gptr() - eback());
+    if (dir == std::ios_base::end) target += kBase + static_cast<off_type>(text_.size());
+    return seekpos(pos_type(target), which);
+  }
+
+  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+    const off_type index = static_cast<off_type>(pos) - kBase;
+    if (!(which & std::ios_base::in) || index < 0 || index > static_cast<off_type>(text_.size())) {
+      return pos_type(off_type(-1));
+    }
+    setg(eback(), eback() + index, egptr());
+    return pos;
+  }
+
+ private:
+  std::string text_;
+};
+
+// --- Line tests ------------------------------------------------------------------------------
+
+TEST(LineTests, MarkersAndSubstringsAreFoundAnywhereAndCaseSensitively) {
+  struct Case {
+    std::string text;
+    std::string part;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"abc", "b", 1},
+      {"abc", "", 1},
+      {"", "", 1},
+      {"", "a", 0},
+      {"abc", "abcd", 0},
+      {"@Brief x", "@brief", 0},
+      {"x@briefly", "@brief", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text '" + c.text + "', part '" + c.part + "'");
+    EXPECT_EQ(substringInString(c.text, c.part), c.expected);
+  }
+
+  struct MarkerCase {
+    std::string line;
+    int start;
+    int end;
+  };
+  const std::vector<MarkerCase> markers = {
+      {"/*!", 1, 0},    {"  /*! text", 1, 0},       {"/** plain", 0, 0}, {" */", 0, 1},
+      {"x */ y", 0, 1}, {"/*! one-liner */", 1, 1}, {"* /", 0, 0},       {"", 0, 0},
+  };
+  for (const MarkerCase& c : markers) {
+    SCOPED_TRACE("line '" + c.line + "'");
+    EXPECT_EQ(docStringStart(c.line), c.start);
+    EXPECT_EQ(docStringEnd(c.line), c.end);
+  }
+}
+
+// --- Comment kind by look-ahead ---------------------------------------------------------------
+
+TEST(GetDocStringTypeTest, DecidesFromTheNextLineAndGivesItBack) {
+  struct Case {
+    std::string nextLine;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {" * @class{Shape}", "class"},
+      {" * @function{area} @type{double}", "function"},
+      {" * @function{f} @class{C}", "class"},
+      {" * @classes", "class"},
+      {" * @Class{Shape}", ""},
+      {" * @brief text", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("next line '" + c.nextLine + "'");
+    std::istringstream stream("/*!\n" + c.nextLine + "\nafter\n");
+    NextLine(stream);  // The caller has just read the "/*!" line.
+    // The buffer's own content must play no part.
+    EXPECT_EQ(getDocStringType(&stream, "@class @function"), c.expected);
+    EXPECT_EQ(NextLine(stream), c.nextLine);
+    EXPECT_EQ(NextLine(stream), "after");
+  }
+}
+
+TEST(GetDocStringTypeTest, EndOfInputGivesNoKindAndTheStreamStaysFailed) {
+  std::istringstream stream("/*!\n");
+  NextLine(stream);
+  EXPECT_EQ(getDocStringType(&stream, "@class"), "");
+  EXPECT_EQ(NextLine(stream), std::nullopt);
+}
+
+TEST(GetDocStringTypeTest, RestoresPositionsBeyondTwoGibibytes) {
+  FarOffsetStreamBuf buffer("/*!\n * @class{Shape}\n");
+  std::istream stream(&buffer);
+  NextLine(stream);
+  EXPECT_EQ(getDocStringType(&stream, ""), "class");
+  EXPECT_EQ(NextLine(stream), " * @class{Shape}");
+}
+
+// --- Cleaning and trimming ----------------------------------------------------------------------
+
+TEST(CleanDocStringLineTest, RemovesDecorationAndTagWordsOnceInOrder) {
+  struct Case {
+    std::string line;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {" * @param x The x.", "  x The x."},
+      {"a * b * c", "a b * c"},
+      {" * @brief Short. */", " * @brief Short. */"},
+      // The "* " made by removing "@note" comes too late to be removed.
+      {"*@note x", "* x"},
+      {"@brief @brief x", " @brief x"},
+      {" * @return  text  ", "   text  "},
+      {"@param@brief@return@note", ""},
+      {" *", " *"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "'");
+    std::string line = c.line;
+    cleanDocStringLine(line);
+    EXPECT_EQ(line, c.expected);
+  }
+}
+
+TEST(WhiteSpaceTest, TrimsOnlyTheSixWhiteSpaceCharactersAtOneEnd) {
+  struct Case {
+    std::string line;
+    std::string leadingRemoved;
+    std::string trailingRemoved;
+  };
+  const std::vector<Case> cases = {
+      {" \t\n\r\f\va b\v\f\r\n\t ", "a b\v\f\r\n\t ", " \t\n\r\f\va b"},
+      {"   \r", "", ""},
+      {"", "", ""},
+      {"x \t y", "x \t y", "x \t y"},
+      // Bytes outside the set stay, whatever a locale may think of them.
+      {"\xa0x\x85", "\xa0x\x85", "\xa0x\x85"},
+      {"\xc3\xa9 ", "\xc3\xa9 ", "\xc3\xa9"},
+      {std::string("\0a\0", 3), std::string("\0a\0", 3), std::string("\0a\0", 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "'");
+    std::string leading = c.line;
+    removeLeadingWhiteSpace(leading);
+    EXPECT_EQ(leading, c.leadingRemoved);
+    std::string trailing = c.line;
+    removeTrailingWhiteSpace(trailing);
+    EXPECT_EQ(trailing, c.trailingRemoved);
+  }
+}
+
+// --- Brace arguments --------------------------------------------------------------------------
+
+TEST(ParseFunctionTypeAndNameTest, TakesEachTagsArgumentAndKeepsOutputsOfMissingTags) {
+  struct Case {
+    std::string line;
+    std::string type;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {" * @function{scaledArea} @type{double} @const", "double", "scaledArea"},
+      // The "}" before "@type{" is not the argument's end: it runs to the end of the line.
+      {"@function{f} @type{int", "int", "f"},
+      {"@type{ int }", " int ", "old name"},
+      {"@function{g}", "old type", "g"},
+      {"@function{g", "old type", "g"},
+      {"@type{} @function{}", "", ""},
+      {"@type int @function f", "old type", "old name"},
+      {" * @brief nothing here", "old type", "old name"},
+      {"@type{std::map<int, int>} @function{table}", "std::map<int, int>", "table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "'");
+    std::string type = "old type";
+    std::string name = "old name";
+    parseFunctionTypeAndName(c.line, type, name);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(name, c.name);
+  }
+}
+
+TEST(ParseTypeTest, ReturnsTheArgumentAndJoinsTheTrimmedRest) {
+  struct Case {
+    std::string line;
+    std::string result;
+    std::string lineAfter;
+  };
+  const std::vector<Case> cases = {
+      {" * @type{double}", "double", "* "},
+      {"x @type{ unsigned int } y", " unsigned int ", "x y"},
+      {"@type{int}", "int", " "},
+      {"@type{}", "", " "},
+      {" * plain line", "", " * plain line"},
+      {" * @type int", "", " * @type int"},
+      // A "}" before the opening brace is not taken as its end.
+      {"a} @type{int} b", "int", "a} b"},
+      // Without "}" the argument runs to the end of the line.
+      {" * @type{int  ", "int  ", "* "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "'");
+    std::string line = c.line;
+    EXPECT_EQ(parseType(line), c.result);
+    EXPECT_EQ(line, c.lineAfter);
+  }
+}
+
+TEST(ParseExampleFileNameTest, ResolvesTheFirstBraceArgumentInTheDirectory) {
+  struct Case {
+    std::string line;
+    std::string directory;
+    std::string result;
+    std::string lineAfter;
+  };
+  const std::vector<Case> cases = {
+      {" * @PythonExample{ scaled_area.py } more", "examples", "examples/scaled_area.py",
+       "* @PythonExample more"},
+      {"@CppExample{a.cpp} @PythonExample{b.py}", "ex", "ex/a.cpp",
+       "@CppExample @PythonExample{b.py}"},
+      {"@PythonExample{a.py}", "", "/a.py", "@PythonExample "},
+      {"@PythonExample{a.py}", "ex/", "ex//a.py", "@PythonExample "},
+      // Any "{" counts, whatever tag precedes it.
+      {"Example text {x.py}", "ex", "ex/x.py", "Example text "},
+      {" * @brief {x.py}", "ex", "", " * @brief {x.py}"},
+      {" * @PythonExample a.py", "ex", "ex/", " * @PythonExample a.py"},
+      {"} @PythonExample{a.py} x", "ex", "ex/a.py", "} @PythonExample x"},
+      {" * @PythonExample{ a.py ", "ex", "ex/a.py", "* @PythonExample "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "', directory '" + c.directory + "'");
+    std::string line = c.line;
+    EXPECT_EQ(parseExampleFileName(line, c.directory), c.result);
+    EXPECT_EQ(line, c.lineAfter);
+  }
+}
+
+// --- Ignored comments -------------------------------------------------------------------------
+
+TEST(ProcessNibwellIgnoreTest, SkipsThroughTheClosingLineOnlyForFunctionComments) {
+  struct Case {
+    std::string line;
+    std::string kind;
+    std::string input;
+    std::optional<std::string> nextLine;
+  };
+  const std::vector<Case> cases = {
+      {" * @NibwellIgnore", "function", " * @function{f}\n * text */\nint f();\n", "int f();"},
+      {" * @NibwellIgnore */", "function", "int f();\n", "int f();"},
+      {" * @NibwellIgnore", "class", " * text */\nint f();\n", " * text */"},
+      {" * @NibwellIgnore", "", " * text */\n", " * text */"},
+      {" * @NibwellIgnore", "function", " * never closed\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind '" + c.kind + "', line '" + c.line + "'");
+    std::istringstream stream(c.input);
+    processNibwellIgnore(&stream, c.line, c.kind);
+    EXPECT_EQ(NextLine(stream), c.nextLine);
+  }
+}
+
+TEST(IsLastElementInVectorTest, ComparesIdentityNotValue) {
+  const std::vector<NibwellParameter> parameters(2);
+  EXPECT_EQ(isLastElementInVector(parameters.back(), parameters), 1);
+  EXPECT_EQ(isLastElementInVector(parameters.front(), parameters), 0);
+  const NibwellParameter copy = parameters.back();
+  ASSERT_EQ(copy, parameters.back());
+  EXPECT_EQ(isLastElementInVector(copy, parameters), 0);
+}
+
+// --- Escaping -------------------------------------------------------------------------------
+
+TEST(EscapeQuotesTest, EscapesEveryQuoteAndNothingElse) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {R"(say "hi")", R"(say \"hi\")"},         {R"("")", R"(\"\")"}, {R"(a\b)", R"(a\b)"},
+      {R"(print("a\n"))", R"(print(\"a\n\"))"}, {R"(\")", R"(\\")"},  {"", ""},
+      {"tab\tcr\r\nlf", "tab\tcr\r\nlf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text '" + c.text + "'");
+    std::string text = c.text;
+    EXPECT_EQ(escapeQuotes(text), c.expected);
+    EXPECT_EQ(text, c.text);
+  }
+  std::string quote = "\"";
+  std::string once = escapeQuotes(quote);
+  EXPECT_EQ(escapeQuotes(once), R"(\\")");
+}
+
+TEST(EscapeDocStringTextTest, MakesEveryLineAValidLiteralBody) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {R"(Returns the "best" match.)", R"(Returns the \"best\" match.)"},
+      {R"(say "hi")", R"(say \"hi\")"},
+      {R"(a \"b\")", R"(a \"b\")"},
+      {R"(dir C:\tmp\)", R"(dir C:\tmp\\)"},
+      {R"(a\nb)", R"(a\nb)"},
+      {R"(\)", R"(\\)"},
+      {R"(\\")", R"(\\\")"},
+      {R"(\\\)", R"(\\\\)"},
+      // The rule holds per line: a backslash before a line feed ends its line.
+      {"a\\\n\"b\"", "a\\\\\n\\\"b\\\""},
+      {"one\n\ntwo \"x\"\n", "one\n\ntwo \\\"x\\\"\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text '" + c.text + "'");
+    const std::string escaped = escapeDocStringText(c.text);
+    EXPECT_EQ(escaped, c.expected);
+    // Escaped text is a finished literal body: escaping it again changes nothing.
+    EXPECT_EQ(escapeDocStringText(escaped), escaped);
+  }
+}
+
+TEST(EscapeVerbatimTextTest, DoublesBackslashesAndEscapesQuotes) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {R"(print("a\n"))", R"(print(\"a\\n\"))"},
+      {R"(\")", R"(\\\")"},
+      {R"(\)", R"(\\)"},
+      {R"(C:\tmp\)", R"(C:\\tmp\\)"},
+      {"two\nlines\r\n", "two\nlines\r\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text '" + c.text + "'");
+    EXPECT_EQ(escapeVerbatimText(c.text), c.expected);
+  }
+}
+
+TEST(TextBeforeCommentEndTest, CutsAtTheFirstCommentEnd) {
+  struct Case {
+    std::string line;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {" *   in square metres. */", " *   in square metres. "},
+      {"a */ b */", "a "},
+      {" */", " "},
+      {"*/", ""},
+      {"no end * /", "no end * /"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "'");
+    EXPECT_EQ(textBeforeCommentEnd(c.line), c.expected);
+  }
+}
+
+// --- Docstring literals -----------------------------------------------------------------------
+
+TEST(IndentSwigDocStringLineTest, MakesOneIndentedLiteralPerLine) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"Scale factor.", Rows({R"("    Scale factor.")"})},
+      {"Area after scaling.\nBoth sides are multiplied.",
+       Rows({R"("    Area after scaling.\n")", R"("    Both sides are multiplied.")"})},
+      {"r.scaledArea(2.0)\n", Rows({R"("    r.scaledArea(2.0)\n")", R"("    ")"})},
+      {"", Rows({R"("    ")"})},
+      {"\n\n", Rows({R"("    \n")", R"("    \n")", R"("    ")"})},
+      {R"(x = \"a\")", Rows({R"("    x = \"a\"")"})},
+      // Nothing is escaped here.
+      {R"(say "hi")", Rows({R"("    say "hi"")"})},
+      {"a\r\nb", Rows({"\"    a\r\\n\"", R"("    b")"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text '" + c.text + "'");
+    EXPECT_EQ(indentSwigDocStringLine(c.text), c.expected);
+  }
+  EXPECT_EQ(indentSwigDocStringLine("").size(), 7u);
+}
+
+// --- The shared element reading loop -----------------------------------------------------------
+
+TEST(ReadDocStringBlockTest, ReadsToTheStopLineAndGivesItBack) {
+  struct Case {
+    std::string name;
+    std::string tagLine;
+    std::string input;
+    std::string expected;
+    std::optional<std::string> nextLine;
+  };
+  const std::vector<Case> cases = {
+      {"continuation lines then a tag", " * @brief First \"one\".", " *   second\n * @param x\n",
+       "First \\\"one\\\".\nsecond", " * @param x"},
+      {"comment end on its own line", " * @brief  Only.  ", " */\nint f();\n", "Only.", " */"},
+      {"comment end after text", " * @brief Area,", " *   in metres. */\nint f();\n",
+       "Area,\nin metres.", " *   in metres. */"},
+      {"comment end on the tag line", " * @brief Short. */", "int f();\n", "Short.", "int f();"},
+      {"end of input keeps the ends", " * @brief a", " * b  \n\n", "a\nb\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream stream(c.input);
+    EXPECT_EQ(readDocStringBlock(&stream, c.tagLine), c.expected);
+    EXPECT_EQ(NextLine(stream), c.nextLine);
+  }
+}
+
+TEST(ReadDocStringBlockTest, RestoresPositionsBeyondTwoGibibytes) {
+  FarOffsetStreamBuf buffer(" * more\n * @param x\n");
+  std::istream stream(&buffer);
+  EXPECT_EQ(readDocStringBlock(&stream, " * @brief Text"), "Text\nmore");
+  EXPECT_EQ(NextLine(stream), " * @param x");
+}
+
+}  // namespace
