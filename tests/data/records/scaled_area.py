@@ -1,0 +1,1 @@
+r.scaledArea(2.0)

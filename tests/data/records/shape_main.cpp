@@ -1,0 +1,2 @@
+Shape s;
+std::cout << s.area();

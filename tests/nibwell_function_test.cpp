@@ -1,0 +1,522 @@
+#include <nibwell/nibwell_function.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kExampleDirectory = NIBWELL_TEST_DATA_DIR "/records";
+const std::map<std::string, std::string> kFunctionTypes = {{"double", "float"}, {"int", "int"}};
+const std::map<std::string, std::string> kParameterTypes = {{"double", "float"}, {"int", "int"}};
+
+// Hands the comment that opens `stream` over the way the header scan does: the "/*!" line has
+// already been read when the record takes the stream.
+NibwellFunction readFunction(
+    std::istream& stream, const std::string& className = "",
+    const std::map<std::string, std::string>& functionTypes = kFunctionTypes) {
+  std::string opening;
+  std::getline(stream, opening);
+  return NibwellFunction(&stream, className, kExampleDirectory, functionTypes, kParameterTypes);
+}
+
+// The line a caller reads next, so a test can tell where a reader left the shared stream.
+std::string nextLine(std::istream& stream) {
+  std::string line;
+  if (!std::getline(stream, line)) return "<end of input>";
+  return line;
+}
+
+std::vector<std::string> noteTexts(const NibwellFunction& record) {
+  std::vector<std::string> texts;
+  for (const NibwellNote& note : record.notes()) texts.push_back(note.str());
+  return texts;
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A directory of its own for the files a test writes, removed with everything in it.
+class TempDirectory {
+ public:
+  TempDirectory() {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("nibwell_function_test_" + std::to_string(std::random_device{}()) + "_" +
+             std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A documented method of a class Rectangle; both tables map double to float.
+const char kScaledAreaComment[] = R"(/*!
+ * @function{scaledArea} @type{double} @const
+ * @brief Area after scaling.
+ * Both sides are multiplied.
+ * @param factor Scale factor.
+ * @type{double}
+ * @return The scaled area.
+ * @note Negative factors are allowed.
+ * @PythonExample{scaled_area.py}
+ */
+double scaledArea(double factor) const;
+)";
+
+const std::string kScaledAreaPrefix = "%feature(\"docstring\")\nRectangle::scaledArea";
+
+// Everything after the target name up to the final ";": it opens with the line feed that ends
+// the target-name line and ends with the line feed after the example's last literal.
+const std::string kScaledAreaBody = R"swig(
+"scaledArea(factor)->float\n"
+"\nDescription\n"
+"--------------------\n"
+"    Area after scaling.\n"
+"    Both sides are multiplied."
+"\n"
+"\nParameters\n"
+"--------------------\n"
+"factor: float\n"
+"    Scale factor."
+"\n"
+"\nReturns\n"
+"--------------------\n"
+"    The scaled area."
+"\n"
+"\n"
+"\nNote\n"
+"--------------------\n"
+"    Negative factors are allowed."
+"\n"
+"\nExample\n"
+"--------------------\n"
+"    r.scaledArea(2.0)\n"
+"    "
+)swig";
+
+// The 27 lines of the single form, the last without a line feed.
+const std::string kScaledAreaSingleForm = R"swig(%feature("docstring")
+Rectangle::scaledArea
+"scaledArea(factor)->float\n"
+"\nDescription\n"
+"--------------------\n"
+"    Area after scaling.\n"
+"    Both sides are multiplied."
+"\n"
+"\nParameters\n"
+"--------------------\n"
+"factor: float\n"
+"    Scale factor."
+"\n"
+"\nReturns\n"
+"--------------------\n"
+"    The scaled area."
+"\n"
+"\n"
+"\nNote\n"
+"--------------------\n"
+"    Negative factors are allowed."
+"\n"
+"\nExample\n"
+"--------------------\n"
+"    r.scaledArea(2.0)\n"
+"    "
+;)swig";
+
+// The banner of an overload part, from the "\n" literal through the closing banner line.
+std::string overloadBanner(const std::string& versionLine) {
+  return "\"\\n\"\n\"********************\\n\"\n" + versionLine + "\n\"********************\\n\"\n";
+}
+
+TEST(NibwellFunctionReadTest, ReadsTheScaledAreaCommentInsideAndOutsideAClass) {
+  struct Case {
+    std::string className;
+    std::string signature;
+  };
+  const std::vector<Case> cases = {
+      {"Rectangle", "double Rectangle::scaledArea(double factor) const"},
+      {"", "double scaledArea(double factor) const"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("class name '" + c.className + "'");
+    std::istringstream stream(kScaledAreaComment);
+    NibwellFunction record = readFunction(stream, c.className);
+
+    EXPECT_EQ(record.name(), "scaledArea");
+    EXPECT_EQ(record.className(), c.className);
+    EXPECT_EQ(record.type(), "double");
+    EXPECT_EQ(record.pyType(), "float");
+    EXPECT_EQ(record.isConst(), 1);
+    EXPECT_EQ(record.signature(), c.signature);
+    EXPECT_EQ(record.pySignature(), "scaledArea(factor)->float");
+    EXPECT_EQ(record.description().str(), "Area after scaling.\nBoth sides are multiplied.");
+    ASSERT_EQ(record.parameters().size(), 1u);
+    EXPECT_EQ(record.parameters()[0].name(), "factor");
+    EXPECT_EQ(record.parameters()[0].type(), "double");
+    EXPECT_EQ(record.parameters()[0].pyType(), "float");
+    EXPECT_EQ(record.parameters()[0].description().str(), "Scale factor.");
+    EXPECT_EQ(record.returnInfo().description().str(), "The scaled area.");
+    EXPECT_EQ(noteTexts(record), std::vector<std::string>{"Negative factors are allowed."});
+    ASSERT_EQ(record.pythonExamples().size(), 1u);
+    EXPECT_EQ(record.pythonExamples()[0].str(), "r.scaledArea(2.0)\n");
+    EXPECT_EQ(record.pythonExamples()[0].language(), "python");
+    EXPECT_TRUE(record.cppExamples().empty());
+    EXPECT_EQ(record.swigDocString(), "");
+    EXPECT_EQ(record.overloadedSwigDocString(), "");
+    EXPECT_EQ(record.functionCppPyTypes(), kFunctionTypes);
+    EXPECT_EQ(record.parameterCppPyTypes(), kParameterTypes);
+    EXPECT_EQ(nextLine(stream), "double scaledArea(double factor) const;");
+  }
+}
+
+TEST(NibwellFunctionReadTest, BuildsBothSignatures) {
+  struct Case {
+    const char* label;
+    std::string comment;  // the lines after "/*!"
+    std::string className;
+    std::string signature;
+    std::string pySignature;
+    size_t parameterCount;
+  };
+  const std::vector<Case> cases = {
+      {"name only", " * @function{reset}\n */\n", "", "reset()", "reset()", 0},
+      {"method without parameters", " * @function{area} @type{double}\n */\n", "Shape",
+       "double Shape::area()", "area()->float", 0},
+      {"return type with a comma", " * @function{area} @type{std::pair<int, int>}\n */\n", "Shape",
+       "std::pair<int, int> Shape::area()", "area()->std::pair<int, int>", 0},
+      {"parameter type with a comma",
+       " * @function{f} @type{int}\n * @param m The map.\n * @type{std::map<int, int>}\n"
+       " * @param n The count.\n * @type{int}\n */\n",
+       "", "int f(std::map<int, int> m, int n)", "f(m, n)->int", 2},
+      {"parameter without type", " * @function{scale} @type{double}\n * @param x The x.\n */\n",
+       "Shape", "double Shape::scale( x)", "scale(x)->float", 1},
+      {"no return type", " * @function{set}\n * @param a The a.\n * @type{int}\n */\n", "",
+       "set(int a)", "set(a)", 1},
+      {"return type missing from the table", " * @function{size} @type{size_t}\n */\n", "",
+       "size_t size()", "size()->size_t", 0},
+      {"@const after the declaration line",
+       " * @function{f} @type{int}\n * @brief Not @const here.\n */\n", "", "int f()", "f()->int",
+       0},
+      {"@constant on the declaration line", " * @function{f} @type{int} @constant\n */\n", "",
+       "int f() const", "f()->int", 0},
+      {"other tags on the declaration line", " * @function{f} @type{int} @param q @note n\n */\n",
+       "", "int f()", "f()->int", 0},
+      // The comment ends on the declaration line; reading on would take the next comment's tags.
+      {"declaration line closes the comment", " * @function{f} @type{int} */\n", "", "int f()",
+       "f()->int", 0},
+      // A parameter whose line closes the comment belongs in both signatures.
+      {"parameter on the end line",
+       " * @function{f} @type{int}\n * @param a First.\n * @type{int}\n * @param z Last. */\n", "",
+       "int f(int a,  z)", "f(a, z)->int", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::istringstream stream("/*!\n" + c.comment + "NEXT\n");
+    NibwellFunction record = readFunction(stream, c.className);
+    EXPECT_EQ(record.signature(), c.signature);
+    EXPECT_EQ(record.pySignature(), c.pySignature);
+    EXPECT_EQ(record.parameters().size(), c.parameterCount);
+    EXPECT_EQ(nextLine(stream), "NEXT");
+  }
+}
+
+TEST(NibwellFunctionReadTest, TagsOnTheEndLineEndWithTheComment) {
+  struct Case {
+    std::string endLine;
+    std::string description;
+    std::vector<std::string> notes;
+    std::string returnText;
+  };
+  const std::vector<Case> cases = {
+      {" * @note Last. */", "", {"Last."}, ""},
+      {" * @brief Short. */", "Short.", {}, ""},
+      {" * @return The sum. */", "", {}, "The sum."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.endLine);
+    std::istringstream stream("/*!\n * @function{f} @type{int}\n" + c.endLine +
+                              "\nint f();\n/*!\n * @function{g}\n */\n");
+    NibwellFunction record = readFunction(stream);
+    EXPECT_EQ(record.description().str(), c.description);
+    EXPECT_EQ(noteTexts(record), c.notes);
+    EXPECT_EQ(record.returnInfo().description().str(), c.returnText);
+    EXPECT_EQ(record.signature(), "int f()");
+    EXPECT_EQ(nextLine(stream), "int f();");
+  }
+}
+
+TEST(NibwellFunctionReadTest, LaterBriefAndReturnLinesReplaceEarlierOnes) {
+  std::istringstream stream(R"(/*!
+ * @function{f} @type{int}
+ * @brief First.
+ * @return One.
+ * @note A.
+ * @brief Second.
+ * @return Two.
+ * @note B.
+ * @brief Third. //!< a member comment, not a description
+ */
+)");
+  NibwellFunction record = readFunction(stream);
+  EXPECT_EQ(record.description().str(), "Second.");
+  EXPECT_EQ(record.returnInfo().description().str(), "Two.");
+  EXPECT_EQ(noteTexts(record), (std::vector<std::string>{"A.", "B."}));
+}
+
+TEST(NibwellFunctionReadTest, ResolvesExampleFilesInTheExampleDirectory) {
+  std::istringstream stream(R"(/*!
+ * @function{f} @type{int}
+ * @PythonExample{scaled_area.py}
+ * @CppExample{area.cpp}
+ * @CppExample{area.cpp} @PythonExample{scaled_area.py}
+ * @PythonExample{missing.py}
+ */
+)");
+  NibwellFunction record = readFunction(stream);
+  auto example = [](const std::string& file, const std::string& language) {
+    return NibwellExample(kExampleDirectory + "/" + file, language);
+  };
+  // On a line with both tags the Python example takes the line's first brace argument.
+  EXPECT_EQ(record.pythonExamples(),
+            (std::vector<NibwellExample>{example("scaled_area.py", "python"),
+                                         example("area.cpp", "python"),
+                                         example("missing.py", "python")}));
+  EXPECT_EQ(record.cppExamples(), (std::vector<NibwellExample>{example("area.cpp", "c++"),
+                                                               example("scaled_area.py", "c++")}));
+  ASSERT_EQ(record.pythonExamples().size(), 3u);
+  EXPECT_EQ(record.pythonExamples()[0].str(), "r.scaledArea(2.0)\n");
+  EXPECT_EQ(record.pythonExamples()[2].str(), "");
+}
+
+TEST(NibwellFunctionReadTest, EndOfInputInsideTheCommentKeepsWhatWasRead) {
+  std::istringstream stream(
+      "/*!\n * @function{f} @type{int}\n * @brief Cut short.\n * @param a The a.\n"
+      " * @type{int}\n");
+  NibwellFunction record = readFunction(stream);
+  EXPECT_EQ(record.name(), "f");
+  EXPECT_EQ(record.description().str(), "Cut short.");
+  ASSERT_EQ(record.parameters().size(), 1u);
+  EXPECT_EQ(record.parameters()[0].type(), "int");
+  // The end line never came, so the signatures were never built.
+  EXPECT_EQ(record.signature(), "int ");
+  EXPECT_EQ(record.pySignature(), "");
+  EXPECT_EQ(nextLine(stream), "<end of input>");
+}
+
+TEST(NibwellFunctionReadTest, TableEntryForTheEmptyTypeGivesNoReturnAnnotation) {
+  std::istringstream stream("/*!\n * @function{f}\n */\n");
+  NibwellFunction record = readFunction(stream, "", {{"", "None"}});
+  EXPECT_EQ(record.pyType(), "None");
+  EXPECT_EQ(record.pySignature(), "f()");
+}
+
+TEST(NibwellFunctionRenderTest, SingleFormOfTheScaledAreaMethod) {
+  std::istringstream stream(kScaledAreaComment);
+  NibwellFunction record = readFunction(stream, "Rectangle");
+  EXPECT_EQ(record.swigDocStringPrefix(), kScaledAreaPrefix);
+  record.generateSwigDocString();
+  EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
+  EXPECT_EQ(kScaledAreaPrefix + kScaledAreaBody + ";", kScaledAreaSingleForm);
+}
+
+TEST(NibwellFunctionRenderTest, SingleFormSections) {
+  struct Case {
+    const char* label;
+    std::string comment;  // the lines after "/*!"
+    std::string singleForm;
+  };
+  const std::vector<Case> cases = {
+      {"no sections", " * @function{reset}\n */\n",
+       "%feature(\"docstring\")\nreset\n\"reset()\\n\"\n;"},
+      {"three parameters, separators after the first two only", R"( * @function{move} @type{int}
+ * @param x Along x.
+ * @type{int}
+ * @param y Along y.
+ * @type{int}
+ * @param z
+ * @type{double}
+ */
+)",
+       R"swig(%feature("docstring")
+move
+"move(x, y, z)->int\n"
+"\nParameters\n"
+"--------------------\n"
+"x: int\n"
+"    Along x."
+"\n"
+"\n"
+"y: int\n"
+"    Along y."
+"\n"
+"\n"
+"z: float\n"
+;)swig"},
+      {"empty return description, two notes, C++ example only", R"( * @function{f} @type{int}
+ * @return
+ * @note First note.
+ * @note Second note.
+ * @CppExample{area.cpp}
+ */
+)",
+       R"swig(%feature("docstring")
+f
+"f()->int\n"
+"\nNote\n"
+"--------------------\n"
+"    First note."
+"\n"
+"\nNote\n"
+"--------------------\n"
+"    Second note."
+"\n"
+;)swig"},
+      // Quotes in tag lines would end the literal early unless escaped.
+      {"quotes in description and note, missing example file", R"( * @function{f} @type{int}
+ * @brief Returns the "best" match.
+ * @note Say "hi" first.
+ * @PythonExample{missing.py}
+ */
+)",
+       R"swig(%feature("docstring")
+f
+"f()->int\n"
+"\nDescription\n"
+"--------------------\n"
+"    Returns the \"best\" match."
+"\n"
+"\nNote\n"
+"--------------------\n"
+"    Say \"hi\" first."
+"\n"
+"\nExample\n"
+"--------------------\n"
+"    "
+;)swig"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::istringstream stream("/*!\n" + c.comment);
+    NibwellFunction record = readFunction(stream);
+    record.generateSwigDocString();
+    EXPECT_EQ(record.swigDocString(), c.singleForm);
+  }
+}
+
+TEST(NibwellFunctionRenderTest, OverloadFormsOfTheScaledAreaMethod) {
+  std::istringstream stream(kScaledAreaComment);
+  NibwellFunction record = readFunction(stream, "Rectangle");
+
+  record.generateOverloadedSwigDocString(1);
+  EXPECT_EQ(
+      record.overloadedSwigDocString(),
+      kScaledAreaPrefix + "\n" + overloadBanner(R"("*    Version 1     *\n")") + kScaledAreaBody);
+
+  record.generateOverloadedSwigDocString(2);
+  EXPECT_EQ(record.overloadedSwigDocString(),
+            "\n" + overloadBanner(R"("*    Version 2     *\n")") + kScaledAreaBody);
+}
+
+TEST(NibwellFunctionRenderTest, VersionLines) {
+  struct Case {
+    int version;
+    std::string versionLine;
+  };
+  const std::vector<Case> cases = {
+      {1, R"("*    Version 1     *\n")"},        {12, R"("*    Version 12    *\n")"},
+      {100, R"("*    Version 100   *\n")"},      {123456, R"("*    Version 123456*\n")"},
+      {1234567, R"("*    Version 1234567*\n")"}, {2, R"("*    Version 2     *\n")"},
+      {0, R"("*    Version 0     *\n")"},        {-1, R"("*    Version -1    *\n")"},
+  };
+  std::istringstream stream("/*!\n * @function{reset}\n */\n");
+  const NibwellFunction reset = readFunction(stream);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("version " + std::to_string(c.version));
+    NibwellFunction record = reset;
+    record.generateOverloadedSwigDocString(c.version);
+    // Only version 1 opens the directive; no version closes it.
+    const std::string opening = c.version == 1 ? "%feature(\"docstring\")\nreset" : "";
+    EXPECT_EQ(record.overloadedSwigDocString(),
+              opening + "\n" + overloadBanner(c.versionLine) + "\n\"reset()\\n\"\n");
+    EXPECT_EQ(record.swigDocString(), "");
+  }
+}
+
+TEST(NibwellFunctionRenderTest, RenderingReplacesOnlyItsOwnForm) {
+  std::istringstream stream(kScaledAreaComment);
+  NibwellFunction record = readFunction(stream, "Rectangle");
+  record.generateSwigDocString();
+  record.generateSwigDocString();
+  EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
+
+  record.generateOverloadedSwigDocString(2);
+  record.generateOverloadedSwigDocString(2);
+  const std::string versionTwo = record.overloadedSwigDocString();
+  EXPECT_EQ(versionTwo, "\n" + overloadBanner(R"("*    Version 2     *\n")") + kScaledAreaBody);
+  EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
+
+  TempDirectory directory;
+  ASSERT_TRUE(record.writeSwigDocString(directory.file("out.i"), 1));
+  EXPECT_EQ(record.overloadedSwigDocString(), versionTwo);
+}
+
+TEST(NibwellFunctionWriteTest, WriteModesAppendOrTruncate) {
+  struct Case {
+    const char* label;
+    std::vector<int> modes;
+    int copies;
+  };
+  const std::vector<Case> cases = {
+      {"append to a missing file", {0}, 1},
+      {"append twice", {0, 0}, 2},
+      {"append twice, then truncate", {0, 0, 1}, 1},
+      {"truncate a missing file", {1}, 1},
+  };
+  std::istringstream stream(kScaledAreaComment);
+  const NibwellFunction read = readFunction(stream, "Rectangle");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDirectory directory;
+    const std::string path = directory.file("out.i");
+    NibwellFunction record = read;
+    for (int mode : c.modes) EXPECT_TRUE(record.writeSwigDocString(path, mode));
+    std::string expected;
+    for (int i = 0; i < c.copies; ++i) expected += kScaledAreaSingleForm;
+    EXPECT_EQ(readWholeFile(path), expected);
+    // Writing renders the single form; no earlier generateSwigDocString() is needed.
+    EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
+  }
+}
+
+TEST(NibwellFunctionWriteTest, FailedWritesReturnFalse) {
+  std::istringstream stream(kScaledAreaComment);
+  NibwellFunction record = readFunction(stream, "Rectangle");
+  TempDirectory directory;
+  const std::string missingDirectory = directory.file("missing");
+  EXPECT_FALSE(record.writeSwigDocString(missingDirectory + "/out.i", 0));
+  EXPECT_FALSE(std::filesystem::exists(missingDirectory));
+  EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
+
+  // The file opens but the text never reaches it.
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(record.writeSwigDocString("/dev/full", 0));
+  }
+}
+
+}  // namespace
