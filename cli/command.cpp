@@ -3,6 +3,7 @@
 #include <nibwell/nibwell.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <sstream>
 
 #include "command_error.h"
 #include "input_file.h"
@@ -56,26 +57,24 @@ std::string exampleDirectory(const Options& options, const std::string& header) 
   return directory.empty() ? "." : directory;
 }
 
-// The directives of every header, header after header. Every input is checked before any is
-// read, so a bad one stops the command before it writes anything.
-std::string interfaceText(const Options& options) {
-  for (const std::string& header : options.headers) checkInputFile(header);
-  TypeTables tables = typeTables(options);
-  std::string text;
+// Writes the directives of every header to `out`, header after header; only one header's set is
+// held in memory at a time.
+void writeInterface(const Options& options, const TypeTables& tables, std::ostream& out) {
   for (const std::string& header : options.headers) {
-    text += Nibwell(header, exampleDirectory(options, header), &tables.function, &tables.parameter)
-                .swigDocString();
+    Nibwell(header, exampleDirectory(options, header), &tables.function, &tables.parameter)
+        .writeSwigDocString(out);
   }
-  return text;
 }
 
-int checkOutput(const Options& options, const std::string& text, std::ostream& err) {
+int checkOutput(const Options& options, const TypeTables& tables, std::ostream& err) {
+  std::ostringstream text;
+  writeInterface(options, tables, text);
   std::optional<std::string> current = readExistingOutputFile(options.output);
   if (!current) {
     err << "nibwell: " << options.output << " is missing\n";
     return 1;
   }
-  if (*current != text) {
+  if (*current != text.str()) {
     err << "nibwell: " << options.output << " is stale: run nibwell without --check\n";
     return 1;
   }
@@ -88,16 +87,19 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     throw CommandError(std::string(options.check ? "--check" : "--append") +
                        " needs an output file (-o FILE)");
   }
-  std::string text = interfaceText(options);
-  if (options.check) return checkOutput(options, text, err);
+  // Every input is checked before the output is opened, so a bad one leaves no trace.
+  for (const std::string& header : options.headers) checkInputFile(header);
+  TypeTables tables = typeTables(options);
+  if (options.check) return checkOutput(options, tables, err);
   if (toStandardOutput) {
-    out << text << std::flush;
-    if (!out) throw CommandError("standard output: cannot write");
-  } else if (options.append) {
-    appendOutputFile(options.output, text);
-  } else {
-    replaceOutputFile(options.output, text);
+    writeInterface(options, tables, out);
+    if (!out.flush()) throw CommandError("standard output: cannot write");
+    return 0;
   }
+  OutputFile output(options.output,
+                    options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
+  writeInterface(options, tables, output.stream());
+  output.commit();
   return 0;
 }
 

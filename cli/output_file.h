@@ -2,17 +2,44 @@
 #ifndef NIBWELL_CLI_OUTPUT_FILE_H_
 #define NIBWELL_CLI_OUTPUT_FILE_H_
 
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
-// Replaces the file at `path` with `text`. A regular or missing file is replaced atomically: the
-// text goes to a new file beside it, which is then renamed over it, so on any failure the old
-// file is left as it was. Anything else (a device, a pipe) is written directly and never renamed
-// over. Throws CommandError naming the path on failure.
-void replaceOutputFile(const std::string& path, const std::string& text);
+// An interface file being written through stream(); nothing is final before commit().
+//
+// Replacing: a regular or missing file is replaced atomically. The text goes to a new file
+// beside it, which commit() renames over it, so on any failure the old file is left as it was.
+// Anything else (a device, a pipe) is written directly and never renamed over.
+// Appending: the text goes after the file's end; a failure takes back what was appended.
+// An OutputFile destroyed without commit() undoes its work as a failure does.
+class OutputFile {
+ public:
+  enum class Mode { replace, append };
 
-// Appends `text` to the file at `path`, creating it when missing. Throws CommandError on failure.
-void appendOutputFile(const std::string& path, const std::string& text);
+  // Opens the output. Throws CommandError naming the path when it cannot be written.
+  OutputFile(const std::string& path, Mode mode);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  std::ostream& stream();
+
+  // Makes the written text final. Throws CommandError naming the path when any write failed.
+  void commit();
+
+ private:
+  class Buffer;
+  void abandon();
+
+  std::string path_;
+  std::string target_;
+  std::string temporaryPath_;
+  long long appendedFrom_ = -1;
+  std::unique_ptr<Buffer> buffer_;
+  std::unique_ptr<std::ostream> stream_;
+};
 
 // The content of the file at `path`, or nothing when there is no such file. Throws CommandError
 // when it exists but cannot be read.

@@ -5,6 +5,7 @@
 #define NIBWELL_NIBWELL_H_
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include <nibwell/nibwell_note.h>
 #include <nibwell/nibwell_parameter.h>
 #include <nibwell/nibwell_return.h>
+#include <nibwell/shared_type_table.h>
 #include <nibwell/utils.h>
 
 class NIBWELL_EXPORT Nibwell {
@@ -42,6 +44,10 @@ class NIBWELL_EXPORT Nibwell {
   // record without a name is left out, since SWIG would apply it to every declaration.
   std::string swigDocString() const;
 
+  // Writes swigDocString() to `out`, record by record, so the whole text is never held in
+  // memory. Returns false when the stream failed.
+  bool writeSwigDocString(std::ostream& out) const;
+
   // Appends swigDocString() to `path`. The set does not change, and a set with nothing to write
   // leaves the path untouched. Returns true when every write
   // succeeded.
@@ -51,12 +57,12 @@ class NIBWELL_EXPORT Nibwell {
   bool operator!=(const Nibwell& other) const { return !(*this == other); }
 
  private:
-  void readHeader(std::istream* stream);
+  void scanHeader(std::istream* stream);
 
   std::vector<NibwellFunction> functions_;
   std::vector<NibwellClass> classes_;
-  std::map<std::string, std::string> functionCppPyTypes_;
-  std::map<std::string, std::string> parameterCppPyTypes_;
+  SharedTypeTable functionCppPyTypes_;
+  SharedTypeTable parameterCppPyTypes_;
   std::string exampleDirectory_;
 };
 

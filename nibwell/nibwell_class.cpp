@@ -1,11 +1,20 @@
 #include <nibwell/nibwell_class.h>
 
+#include <sstream>
+
 #include <nibwell/utils.h>
 
 NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirectory,
                            const std::map<std::string, std::string>& functionTypes,
                            const std::map<std::string, std::string>& parameterTypes)
-    : functionCppPyTypes_(functionTypes), parameterCppPyTypes_(parameterTypes) {
+    : NibwellClass(stream, exampleDirectory, SharedTypeTable(functionTypes),
+                   SharedTypeTable(parameterTypes)) {}
+
+NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirectory,
+                           const SharedTypeTable& functionTypes,
+                           const SharedTypeTable& parameterTypes)
+    : functionCppPyTypes_(SharedTypeTable::sharing(functionTypes)),
+      parameterCppPyTypes_(SharedTypeTable::sharing(parameterTypes)) {
   readBody(stream, exampleDirectory);
 }
 
@@ -38,15 +47,15 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
                                parameterCppPyTypes_);
     }
   }
-  separateOverloads(readMethods);
+  separateOverloads(std::move(readMethods));
 }
 
 // Methods whose name occurs more than once are overloads; both lists keep reading order.
-void NibwellClass::separateOverloads(const std::vector<NibwellFunction>& readMethods) {
+void NibwellClass::separateOverloads(std::vector<NibwellFunction> readMethods) {
   std::map<std::string, int> counts;
   for (const NibwellFunction& method : readMethods) ++counts[method.name()];
-  for (const NibwellFunction& method : readMethods) {
-    (counts[method.name()] > 1 ? overloadedMethods_ : methods_).push_back(method);
+  for (NibwellFunction& method : readMethods) {
+    (counts[method.name()] > 1 ? overloadedMethods_ : methods_).push_back(std::move(method));
   }
 }
 
@@ -67,11 +76,11 @@ std::vector<NibwellExample> NibwellClass::pythonExamples() const { return python
 std::vector<NibwellExample> NibwellClass::cppExamples() const { return cppExamples_; }
 
 std::map<std::string, std::string>& NibwellClass::functionCppPyTypes() {
-  return functionCppPyTypes_;
+  return functionCppPyTypes_.own();
 }
 
 std::map<std::string, std::string>& NibwellClass::parameterCppPyTypes() {
-  return parameterCppPyTypes_;
+  return parameterCppPyTypes_.own();
 }
 
 // The directive of the class itself. One without any section still gets an empty literal: a
@@ -89,11 +98,17 @@ std::string NibwellClass::classDirective() const {
   return "%feature(\"docstring\")\n" + name_ + "\n" + sections + ";";
 }
 
-void NibwellClass::generateSwigDocString() {
+void NibwellClass::writeSwigDocString(std::ostream& out) const {
   // A directive without a target would document every declaration that has no docstring.
-  if (!name_.empty()) swigDocString_ += classDirective();
-  swigDocString_ += NibwellFunction::generateSwigDocStrings(overloadedMethods_);
-  swigDocString_ += NibwellFunction::generateSwigDocStrings(methods_);
+  if (!name_.empty()) out << classDirective();
+  NibwellFunction::writeSwigDocStrings(overloadedMethods_, out);
+  NibwellFunction::writeSwigDocStrings(methods_, out);
+}
+
+void NibwellClass::generateSwigDocString() {
+  std::ostringstream text;
+  writeSwigDocString(text);
+  swigDocString_ += text.str();
 }
 
 bool NibwellClass::writeSwigDocString(const std::string& path, int mode) {

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <nibwell/nibwell_example.h>
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_function.h>
+#include <nibwell/shared_type_table.h>
 
 class NIBWELL_EXPORT NibwellClass {
  public:
@@ -23,6 +25,10 @@ class NIBWELL_EXPORT NibwellClass {
   NibwellClass(std::istream* stream, const std::string& exampleDirectory,
                const std::map<std::string, std::string>& functionTypes,
                const std::map<std::string, std::string>& parameterTypes);
+
+  // The same, with tables that the record shares with its reader until either changes them.
+  NibwellClass(std::istream* stream, const std::string& exampleDirectory,
+               const SharedTypeTable& functionTypes, const SharedTypeTable& parameterTypes);
 
   std::vector<NibwellFunction> methods() const;
   std::vector<NibwellFunction> overloadedMethods() const;
@@ -42,6 +48,9 @@ class NIBWELL_EXPORT NibwellClass {
   // not change.
   void generateSwigDocString();
 
+  // Writes the text that generateSwigDocString() appends to `out`; the record does not change.
+  void writeSwigDocString(std::ostream& out) const;
+
   // Empties swigDocString(), renders once and writes the text to `path`, appending when mode is
   // 0 and truncating otherwise. Returns true when the file was opened and the whole text written.
   bool writeSwigDocString(const std::string& path, int mode);
@@ -51,7 +60,7 @@ class NIBWELL_EXPORT NibwellClass {
 
  private:
   void readBody(std::istream* stream, const std::string& exampleDirectory);
-  void separateOverloads(const std::vector<NibwellFunction>& methods);
+  void separateOverloads(std::vector<NibwellFunction> methods);
   std::string classDirective() const;
 
   std::vector<NibwellFunction> methods_;
@@ -62,8 +71,8 @@ class NIBWELL_EXPORT NibwellClass {
   std::vector<NibwellClass> classes_;
   std::vector<NibwellExample> pythonExamples_;
   std::vector<NibwellExample> cppExamples_;
-  std::map<std::string, std::string> functionCppPyTypes_;
-  std::map<std::string, std::string> parameterCppPyTypes_;
+  SharedTypeTable functionCppPyTypes_;
+  SharedTypeTable parameterCppPyTypes_;
 };
 
 #endif  // NIBWELL_NIBWELL_CLASS_H_

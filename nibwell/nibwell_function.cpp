@@ -31,13 +31,20 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
                                  const std::string& exampleDirectory,
                                  const std::map<std::string, std::string>& functionTypes,
                                  const std::map<std::string, std::string>& parameterTypes)
+    : NibwellFunction(stream, std::move(className), exampleDirectory,
+                      SharedTypeTable(functionTypes), SharedTypeTable(parameterTypes)) {}
+
+NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
+                                 const std::string& exampleDirectory,
+                                 const SharedTypeTable& functionTypes,
+                                 const SharedTypeTable& parameterTypes)
     : className_(std::move(className)),
-      functionCppPyTypes_(functionTypes),
-      parameterCppPyTypes_(parameterTypes) {
+      functionCppPyTypes_(SharedTypeTable::sharing(functionTypes)),
+      parameterCppPyTypes_(SharedTypeTable::sharing(parameterTypes)) {
   std::string declaration;
   if (!std::getline(*stream, declaration)) return;
   parseFunctionTypeAndName(declaration, type_, name_);
-  pyType_ = lookUp(functionCppPyTypes_, type_);
+  pyType_ = lookUp(functionCppPyTypes_.get(), type_);
   isConst_ = substringInString(declaration, "@const");
   signature_ = type_ + " ";
   // A declaration line that closes the comment is the whole comment: reading on would take the
@@ -66,7 +73,7 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
 void NibwellFunction::readCommentLine(std::istream* stream, std::string line,
                                       const std::string& exampleDirectory) {
   if (substringInString(line, "@param")) {
-    parameters_.emplace_back(stream, line, parameterCppPyTypes_);
+    parameters_.emplace_back(stream, line, parameterCppPyTypes_.get());
   }
   if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
     description_ = NibwellDescription(stream, line);
@@ -130,11 +137,11 @@ std::string NibwellFunction::overloadedSwigDocString() const { return overloaded
 std::string NibwellFunction::pySignature() const { return pySignature_; }
 
 std::map<std::string, std::string>& NibwellFunction::functionCppPyTypes() {
-  return functionCppPyTypes_;
+  return functionCppPyTypes_.own();
 }
 
 std::map<std::string, std::string>& NibwellFunction::parameterCppPyTypes() {
-  return parameterCppPyTypes_;
+  return parameterCppPyTypes_.own();
 }
 
 std::string NibwellFunction::swigDocStringPrefix() const {
@@ -181,23 +188,22 @@ void NibwellFunction::generateOverloadedSwigDocString(int version) {
   overloadedSwigDocString_ = overloadForm(version);
 }
 
-std::string NibwellFunction::generateSwigDocStrings(const std::vector<NibwellFunction>& records) {
+void NibwellFunction::writeSwigDocStrings(const std::vector<NibwellFunction>& records,
+                                          std::ostream& out) {
   std::map<std::string, std::vector<const NibwellFunction*>> recordsByName;
   for (const NibwellFunction& record : records) recordsByName[record.name_].push_back(&record);
-  std::string text;
   for (const NibwellFunction& record : records) {
     const std::vector<const NibwellFunction*>& sameName = recordsByName[record.name_];
     if (record.name_.empty() || sameName.front() != &record) continue;
     if (sameName.size() == 1) {
-      text += record.singleForm();
+      out << record.singleForm();
       continue;
     }
     for (std::size_t version = 1; version <= sameName.size(); ++version) {
-      text += sameName[version - 1]->overloadForm(static_cast<int>(version));
+      out << sameName[version - 1]->overloadForm(static_cast<int>(version));
     }
-    text += ";";
+    out << ';';
   }
-  return text;
 }
 
 bool NibwellFunction::writeSwigDocString(const std::string& path, int mode) {

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <nibwell/nibwell_note.h>
 #include <nibwell/nibwell_parameter.h>
 #include <nibwell/nibwell_return.h>
+#include <nibwell/shared_type_table.h>
 
 class NIBWELL_EXPORT NibwellFunction {
  public:
@@ -25,6 +27,10 @@ class NIBWELL_EXPORT NibwellFunction {
   NibwellFunction(std::istream* stream, std::string className, const std::string& exampleDirectory,
                   const std::map<std::string, std::string>& functionTypes,
                   const std::map<std::string, std::string>& parameterTypes);
+
+  // The same, with tables that the record shares with its reader until either changes them.
+  NibwellFunction(std::istream* stream, std::string className, const std::string& exampleDirectory,
+                  const SharedTypeTable& functionTypes, const SharedTypeTable& parameterTypes);
 
   std::string name() const;
   NibwellDescription description() const;
@@ -55,11 +61,12 @@ class NIBWELL_EXPORT NibwellFunction {
   // opens the directive, no version closes it.
   void generateOverloadedSwigDocString(int version);
 
-  // The directives of a list of records, which do not change: a name that occurs once in
-  // the single form; all records of a repeated name, in list order, as one overload directive
-  // where the name's first record stands (SWIG keeps only the last directive for a target).
-  // Records without a name are left out, since SWIG would apply them to every declaration.
-  static std::string generateSwigDocStrings(const std::vector<NibwellFunction>& records);
+  // Writes the directives of a list of records, which do not change, to `out`: a name that
+  // occurs once in the single form; all records of a repeated name, in list order, as one
+  // overload directive where the name's first record stands (SWIG keeps only the last directive
+  // for a target). Records without a name are left out: SWIG would apply such a directive to
+  // every declaration.
+  static void writeSwigDocStrings(const std::vector<NibwellFunction>& records, std::ostream& out);
 
   // Renders the single form and writes it to `path`, appending when mode is 0 and truncating
   // otherwise. Returns true when the file was opened and the whole text written.
@@ -70,8 +77,7 @@ class NIBWELL_EXPORT NibwellFunction {
 
  private:
   void readComment(std::istream* stream, const std::string& exampleDirectory);
-  void readCommentLine(std::istream* stream, std::string line,
-                       const std::string& exampleDirectory);
+  void readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory);
   void buildSignatures();
   std::string docStringBody() const;
   std::string singleForm() const;
@@ -92,8 +98,8 @@ class NIBWELL_EXPORT NibwellFunction {
   std::string swigDocString_;
   std::string overloadedSwigDocString_;
   std::string pySignature_;
-  std::map<std::string, std::string> functionCppPyTypes_;
-  std::map<std::string, std::string> parameterCppPyTypes_;
+  SharedTypeTable functionCppPyTypes_;
+  SharedTypeTable parameterCppPyTypes_;
 };
 
 #endif  // NIBWELL_NIBWELL_FUNCTION_H_
