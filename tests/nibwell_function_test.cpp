@@ -326,6 +326,20 @@ TEST(NibwellFunctionReadTest, TableEntryForTheEmptyTypeGivesNoReturnAnnotation) 
   EXPECT_EQ(record.pySignature(), "f()");
 }
 
+// A reference that an accessor hands out reaches only its own record's table, also after the
+// record was copied.
+TEST(NibwellFunctionReadTest, TableReferencesReachOnlyTheirOwnRecord) {
+  std::istringstream stream(" * @function{f} @type{int}\n */\n");
+  NibwellFunction record(&stream, "", "", kFunctionTypes, kParameterTypes);
+  std::map<std::string, std::string>& table = record.functionCppPyTypes();
+  NibwellFunction copy = record;
+  table["extra"] = "x";
+  record.parameterCppPyTypes().clear();
+  EXPECT_EQ(record.functionCppPyTypes().count("extra"), 1u);
+  EXPECT_EQ(copy.functionCppPyTypes(), kFunctionTypes);
+  EXPECT_EQ(copy.parameterCppPyTypes(), kParameterTypes);
+}
+
 TEST(NibwellFunctionRenderTest, SingleFormOfTheScaledAreaMethod) {
   std::istringstream stream(kScaledAreaComment);
   NibwellFunction record = readFunction(stream, "Rectangle");
