@@ -9,6 +9,7 @@
 #include "input_file.h"
 #include "output_file.h"
 #include "type_tables.h"
+#include "warnings.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ struct Options {
   bool noDefaultTypes = false;
   bool append = false;
   bool check = false;
+  std::vector<std::string> warningValues;
+  bool noWarnings = false;
+  bool warningsAreErrors = false;
+  Warnings warnings;
 };
 
 void defineOptions(CLI::App& app, Options& options) {
@@ -42,6 +47,13 @@ void defineOptions(CLI::App& app, Options& options) {
   app.add_flag("--check", options.check,
                "Write nothing; exit 0 when FILE is up to date, 1 when it is missing or stale")
       ->excludes(append);
+  app.add_option("-W", options.warningValues,
+                 "-Wno-NAME turns the warning NAME off (-WNAME on again); see the README")
+      ->type_name("NAME")
+      ->allow_extra_args(false);
+  app.add_flag("-w", options.noWarnings, "Turn every warning off");
+  app.add_flag("--werror", options.warningsAreErrors,
+               "Treat warnings as errors: exit 1 and leave FILE as it was");
   app.set_version_flag("--version", std::string("nibwell ") + NIBWELL_VERSION);
 }
 
@@ -57,18 +69,38 @@ std::string exampleDirectory(const Options& options, const std::string& header) 
   return directory.empty() ? "." : directory;
 }
 
-// Writes the directives of every header to `out`, header after header; only one header's set is
-// held in memory at a time.
-void writeInterface(const Options& options, const TypeTables& tables, std::ostream& out) {
+// Writes the directives of every header to `out`, header after header, and prints each header's
+// warnings after it; only one header's set is held in memory at a time. Returns the number of
+// warnings printed.
+int writeInterface(const Options& options, const TypeTables& tables, std::ostream& out,
+                   std::ostream& err) {
+  bool report = options.warnings.anyEnabled();
+  int warnings = 0;
   for (const std::string& header : options.headers) {
-    Nibwell(header, exampleDirectory(options, header), &tables.function, &tables.parameter)
+    std::vector<NibwellDiagnostic> diagnostics;
+    Nibwell(header, exampleDirectory(options, header), &tables.function, &tables.parameter,
+            report ? &diagnostics : nullptr)
         .writeSwigDocString(out);
+    warnings += options.warnings.print(diagnostics, err);
   }
+  return warnings;
+}
+
+// With --werror, warnings fail the command before anything is written.
+bool failedByWarnings(const Options& options, int warnings, std::ostream& err) {
+  if (warnings == 0 || !options.warnings.areErrors()) return false;
+  err << "nibwell: error: " << warnings << (warnings == 1 ? " warning" : " warnings")
+      << " treated as errors (--werror)"
+      << (options.output == "-" || options.check ? ""
+                                                 : "; " + options.output + " is left as it was")
+      << "\n";
+  return true;
 }
 
 int checkOutput(const Options& options, const TypeTables& tables, std::ostream& err) {
   std::ostringstream text;
-  writeInterface(options, tables, text);
+  int warnings = writeInterface(options, tables, text, err);
+  if (failedByWarnings(options, warnings, err)) return 1;
   std::optional<std::string> current = readExistingOutputFile(options.output);
   if (!current) {
     err << "nibwell: " << options.output << " is missing\n";
@@ -81,7 +113,22 @@ int checkOutput(const Options& options, const TypeTables& tables, std::ostream& 
   return 0;
 }
 
-int run(const Options& options, std::ostream& out, std::ostream& err) {
+// Standard output cannot be taken back: with --werror the text waits until the warnings are known.
+int writeStandardOutput(const Options& options, const TypeTables& tables, std::ostream& out,
+                        std::ostream& err) {
+  std::ostringstream held;
+  bool hold = options.warnings.areErrors();
+  int warnings = writeInterface(options, tables, hold ? held : out, err);
+  if (failedByWarnings(options, warnings, err)) return 1;
+  if (hold) out << held.str();
+  if (!out.flush()) throw CommandError("standard output: cannot write");
+  return 0;
+}
+
+int run(Options& options, std::ostream& out, std::ostream& err) {
+  options.warnings.apply(options.warningValues);
+  if (options.noWarnings) options.warnings.disableAll();
+  if (options.warningsAreErrors) options.warnings.makeErrors();
   bool toStandardOutput = options.output == "-";
   if (toStandardOutput && (options.check || options.append)) {
     throw CommandError(std::string(options.check ? "--check" : "--append") +
@@ -91,14 +138,11 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
   for (const std::string& header : options.headers) checkInputFile(header);
   TypeTables tables = typeTables(options);
   if (options.check) return checkOutput(options, tables, err);
-  if (toStandardOutput) {
-    writeInterface(options, tables, out);
-    if (!out.flush()) throw CommandError("standard output: cannot write");
-    return 0;
-  }
+  if (toStandardOutput) return writeStandardOutput(options, tables, out, err);
   OutputFile output(options.output,
                     options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
-  writeInterface(options, tables, output.stream());
+  int warnings = writeInterface(options, tables, output.stream(), err);
+  if (failedByWarnings(options, warnings, err)) return 1;
   output.commit();
   return 0;
 }

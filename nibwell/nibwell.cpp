@@ -52,13 +52,16 @@ std::string readHeader(const std::string& path) {
 
 Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
                  const std::map<std::string, std::string>* functionTypes,
-                 const std::map<std::string, std::string>* parameterTypes)
+                 const std::map<std::string, std::string>* parameterTypes,
+                 std::vector<NibwellDiagnostic>* diagnostics)
     : exampleDirectory_(exampleDirectory) {
   if (functionTypes) functionCppPyTypes_ = SharedTypeTable(*functionTypes);
   if (parameterTypes) parameterCppPyTypes_ = SharedTypeTable(*parameterTypes);
   std::string text = readHeader(headerPath);
   MemoryStreamBuffer buffer(text);
   std::istream header(&buffer);
+  DiagnosticSink sink(headerPath, text, diagnostics);
+  if (diagnostics) sink.attach(header);
   scanHeader(&header);
 }
 

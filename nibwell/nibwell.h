@@ -11,6 +11,7 @@
 
 #include <nibwell/nibwell_class.h>
 #include <nibwell/nibwell_description.h>
+#include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/nibwell_example.h>
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_function.h>
@@ -27,10 +28,13 @@ class NIBWELL_EXPORT Nibwell {
 
   // Reads the header at `headerPath` and keeps a record for every function comment outside a
   // documented class and for every class comment, in header order. The tables are copied; a
-  // null table is taken as empty. A header that cannot be opened gives an empty set.
+  // null table is taken as empty. A header that cannot be opened gives an empty set. When
+  // `diagnostics` is given, a warning is appended to it for everything in the header that makes
+  // a docstring differ from what its author likely meant; the set is the same either way.
   Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
           const std::map<std::string, std::string>* functionTypes,
-          const std::map<std::string, std::string>* parameterTypes);
+          const std::map<std::string, std::string>* parameterTypes,
+          std::vector<NibwellDiagnostic>* diagnostics = nullptr);
 
   std::vector<NibwellFunction> functions() const;
   std::vector<NibwellClass> classes() const;

@@ -1,8 +1,120 @@
 #include <nibwell/nibwell_class.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/utils.h>
+
+namespace {
+
+// The depth of the braces in the code of a class body, comments left out, to tell the "};" that
+// closes the class from one that closes a nested block.
+class BraceDepth {
+ public:
+  // The body is read from the line after the class comment's "/*!", inside that comment.
+  void see(const std::string& line) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+      if (inComment_) {
+        std::size_t end = line.find("*/", at);
+        if (end == std::string::npos) return;
+        inComment_ = false;
+        at = end + 2;
+        continue;
+      }
+      std::size_t lineComment = line.find("//", at);
+      std::size_t blockComment = line.find("/*", at);
+      std::size_t codeEnd = std::min({lineComment, blockComment, line.size()});
+      for (; at < codeEnd; ++at) depth_ += (line[at] == '{') - (line[at] == '}');
+      if (codeEnd != blockComment) return;
+      inComment_ = true;
+      at = blockComment + 2;
+    }
+  }
+  // A reader took the rest of the comment, through its "*/" line.
+  void commentTaken() { inComment_ = false; }
+  int depth() const { return depth_; }
+
+ private:
+  bool inComment_ = true;
+  int depth_ = 0;
+};
+
+// What the warnings of one class need to know from its earlier lines.
+struct BodyChecks {
+  explicit BodyChecks(DiagnosticSink* sink) : sink(sink) {}
+
+  DiagnosticSink* sink;
+  std::streamoff start = -1;
+  bool seenBrief = false;
+  bool classCommentEnded = false;
+  BraceDepth braces;
+};
+
+// The names of the method comments that the header scan will read as free functions after a
+// "};" that closed the class too early: those up to the brace that does close it. Looks ahead and
+// gives every line back.
+std::vector<std::string> methodsAfterEarlyEnd(std::istream* stream, BraceDepth braces) {
+  std::vector<std::string> names;
+  if (!stream->good()) return names;
+  std::streampos position = stream->tellg();
+  std::string line;
+  while (braces.depth() > 0 && std::getline(*stream, line)) {
+    braces.see(line);
+    if (!docStringStart(line) || getDocStringType(stream, line) != "function") continue;
+    std::string declaration, type, name;
+    std::getline(*stream, declaration);
+    parseFunctionTypeAndName(declaration, type, name);
+    names.push_back(name);
+    processNibwellIgnore(stream, declaration, "function");
+    braces.commentTaken();
+  }
+  stream->clear();
+  stream->seekg(position);
+  return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+void checkBodyLine(BodyChecks& checks, std::streamoff at, const std::string& line,
+                   const std::string& name, const std::string& exampleDirectory) {
+  if (substringInString(line, "@class")) {
+    checkTargetName(checks.sink, at, columnOf(line, "@class"), name, "class");
+  }
+  if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
+    if (checks.classCommentEnded) {
+      checks.sink->report(
+          at, columnOf(line, "@brief"), "class-description-replaced",
+          "@brief outside a method comment replaces the description of class '" + name + "'");
+    } else if (checks.seenBrief) {
+      checks.sink->report(at, columnOf(line, "@brief"), "duplicate-tag",
+                          "a second @brief in this comment replaces the description");
+    }
+    checks.seenBrief = true;
+  }
+  reportMissingExamples(checks.sink, at, line, exampleDirectory);
+  checks.braces.see(line);
+  if (docStringEnd(line)) checks.classCommentEnded = true;
+}
+
+void checkClosingLine(BodyChecks& checks, std::istream* stream, std::streamoff at,
+                      const std::string& line, const std::string& name) {
+  if (checks.braces.depth() <= 0) return;
+  std::string orphans = joined(methodsAfterEarlyEnd(stream, checks.braces));
+  checks.sink->report(
+      at, columnOf(line, "};"), "early-class-end",
+      "this \"};\" closes a nested block, not class '" + name + "': the class ends here" +
+          (orphans.empty()
+               ? std::string(".")
+               : ", and the method comments after it (" + orphans + ") become free functions"));
+}
+
+}  // namespace
 
 NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirectory,
                            const std::map<std::string, std::string>& functionTypes,
@@ -22,16 +134,21 @@ NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirec
 // for every tag, the closing line included.
 void NibwellClass::readBody(std::istream* stream, const std::string& exampleDirectory) {
   std::vector<NibwellFunction> readMethods;
+  BodyChecks checks(DiagnosticSink::of(stream));
   bool closed = false;
   std::string line;
   while (!closed && std::getline(*stream, line)) {
+    std::streamoff at = checks.sink ? checks.sink->startOfLineJustRead(stream, line) : 0;
+    if (checks.start < 0) checks.start = at;
     std::string::size_type classTag = line.find("@class");
     if (classTag != std::string::npos) {
       name_ = line.substr(classTag + 6);
       removeLeadingWhiteSpace(name_);
       removeTrailingWhiteSpace(name_);
     }
+    if (checks.sink) checkBodyLine(checks, at, line, name_, exampleDirectory);
     closed = substringInString(line, "};");
+    if (closed && checks.sink) checkClosingLine(checks, stream, at, line, name_);
     if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
       description_ = NibwellDescription(stream, line);
     }
@@ -41,11 +158,20 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
     if (substringInString(line, "@CppExample")) {
       cppExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "c++");
     }
-    if (substringInString(line, "@NibwellIgnore")) processNibwellIgnore(stream, line, "function");
+    if (substringInString(line, "@NibwellIgnore")) {
+      processNibwellIgnore(stream, line, "function");
+      checks.braces.commentTaken();
+    }
     if (docStringStart(line) && getDocStringType(stream, line) == "function") {
       readMethods.emplace_back(stream, name_, exampleDirectory, functionCppPyTypes_,
                                parameterCppPyTypes_);
+      checks.braces.commentTaken();
     }
+  }
+  if (!closed && checks.sink) {
+    checks.sink->reportAtCommentStart(
+        checks.start, "unterminated-comment",
+        "the header ends inside class '" + name_ + "': no \"};\" line closes its body");
   }
   separateOverloads(std::move(readMethods));
 }

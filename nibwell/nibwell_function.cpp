@@ -1,5 +1,6 @@
 #include <nibwell/nibwell_function.h>
 
+#include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/utils.h>
 
 namespace {
@@ -25,6 +26,50 @@ std::string lookUp(const std::map<std::string, std::string>& table, const std::s
   return entry == table.end() ? std::string() : entry->second;
 }
 
+// What the warnings of one comment need to know from its earlier lines.
+struct CommentChecks {
+  DiagnosticSink* sink;
+  std::streamoff declarationStart;
+  bool seenBrief = false;
+  bool seenReturn = false;
+  bool previousHadParam = false;
+};
+
+void checkRepeatedTag(CommentChecks& checks, std::streamoff at, const std::string& line,
+                      const char* tag, bool& seen, const char* replaced) {
+  if (seen) {
+    checks.sink->report(at, columnOf(line, tag), "duplicate-tag",
+                        std::string("a second ") + tag + " in this comment replaces " + replaced);
+  }
+  seen = true;
+}
+
+// Warns about what the readers of the line will leave out or replace. Runs before the readers,
+// on the same tests they use.
+void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::string& line,
+                      const std::string& exampleDirectory) {
+  bool hasParam = substringInString(line, "@param");
+  bool hasBrief = substringInString(line, "@brief") && !substringInString(line, "//!<");
+  bool hasReturn = substringInString(line, "@return");
+  if (hasBrief) checkRepeatedTag(checks, at, line, "@brief", checks.seenBrief, "the description");
+  if (hasReturn) {
+    checkRepeatedTag(checks, at, line, "@return", checks.seenReturn, "the Returns section");
+  }
+  reportMissingExamples(checks.sink, at, line, exampleDirectory);
+  bool taken = hasParam || hasBrief || hasReturn || substringInString(line, "@note") ||
+               substringInString(line, "Example") ||
+               (checks.previousHadParam && substringInString(line, "@type"));
+  checks.previousHadParam = hasParam;
+  std::string text = textBeforeCommentEnd(line);
+  if (taken || !hasText(text)) return;
+  std::size_t column = text.find_first_not_of(" \t*");
+  text.erase(0, column);
+  removeTrailingWhiteSpace(text);
+  checks.sink->report(
+      at, column, "text-dropped",
+      "'" + text + "' belongs to no section: the line is left out of the docstring");
+}
+
 }  // namespace
 
 NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
@@ -47,25 +92,52 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
   pyType_ = lookUp(functionCppPyTypes_.get(), type_);
   isConst_ = substringInString(declaration, "@const");
   signature_ = type_ + " ";
+  DiagnosticSink* sink = DiagnosticSink::of(stream);
+  std::streamoff declarationStart = 0;
+  if (sink) {
+    declarationStart = sink->startOfLineJustRead(stream, declaration);
+    checkDeclaration(sink, declarationStart, declaration);
+  }
   // A declaration line that closes the comment is the whole comment: reading on would take the
   // next comment's tags as this function's own.
   if (docStringEnd(declaration)) {
     buildSignatures();
     return;
   }
-  readComment(stream, exampleDirectory);
+  readComment(stream, exampleDirectory, sink, declarationStart);
 }
 
-void NibwellFunction::readComment(std::istream* stream, const std::string& exampleDirectory) {
+void NibwellFunction::checkDeclaration(DiagnosticSink* sink, std::streamoff at,
+                                       const std::string& declaration) const {
+  checkTargetName(sink, at, columnOf(declaration, "@function"), name_, "function");
+  if (!type_.empty() && pyType_.empty()) {
+    sink->report(at, columnOf(declaration, "@type"), "unmapped-type",
+                 "return type '" + type_ + "' is not in the function type table: the signature " +
+                     "shows the C++ type");
+  }
+}
+
+void NibwellFunction::readComment(std::istream* stream, const std::string& exampleDirectory,
+                                  DiagnosticSink* sink, std::streamoff declarationStart) {
+  CommentChecks checks{sink, declarationStart};
   std::string line;
   while (std::getline(*stream, line)) {
     bool isEndLine = docStringEnd(line);
+    if (checks.sink) {
+      checkCommentLine(checks, checks.sink->startOfLineJustRead(stream, line), line,
+                       exampleDirectory);
+    }
     readCommentLine(stream, line, exampleDirectory);
     // Built after the tags of the end line, so that a parameter documented there is in both.
     if (isEndLine) {
       buildSignatures();
       return;
     }
+  }
+  if (checks.sink) {
+    checks.sink->reportAtCommentStart(checks.declarationStart, "unterminated-comment",
+                                      "the header ends inside this comment: the docstring of '" +
+                                          name_ + "' keeps what was read, without its signature");
   }
 }
 

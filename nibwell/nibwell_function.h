@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <nibwell/nibwell_description.h>
+#include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/nibwell_example.h>
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_note.h>
@@ -76,7 +77,10 @@ class NIBWELL_EXPORT NibwellFunction {
   bool operator!=(const NibwellFunction& other) const { return !(*this == other); }
 
  private:
-  void readComment(std::istream* stream, const std::string& exampleDirectory);
+  void checkDeclaration(DiagnosticSink* sink, std::streamoff at,
+                        const std::string& declaration) const;
+  void readComment(std::istream* stream, const std::string& exampleDirectory, DiagnosticSink* sink,
+                   std::streamoff declarationStart);
   void readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory);
   void buildSignatures();
   std::string docStringBody() const;

@@ -1,9 +1,31 @@
 #include <nibwell/nibwell_parameter.h>
 
+#include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/utils.h>
+
+namespace {
+
+void reportMissingType(DiagnosticSink* sink, std::streamoff tagStart, const std::string& tagLine,
+                       const std::string& name) {
+  sink->report(tagStart, columnOf(tagLine, "@param"), "missing-type",
+               "parameter '" + name + "' has no @type line after its description: the docstring " +
+                   "shows it without a type");
+}
+
+void reportUnmappedType(DiagnosticSink* sink, std::streamoff typeStart, const std::string& line,
+                        const std::string& type) {
+  sink->report(typeStart, columnOf(line, "@type"), "unmapped-type",
+               "parameter type '" + type + "' is not in the parameter type table: the docstring " +
+                   "shows the C++ type");
+}
+
+}  // namespace
 
 NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
                                    const std::map<std::string, std::string>& parameterTypes) {
+  DiagnosticSink* sink = DiagnosticSink::of(stream);
+  std::streamoff tagStart = sink ? sink->startOfLineJustRead(stream, tagLine) : 0;
+  std::string originalTagLine = sink ? tagLine : std::string();
   // A "@param" line that closes the comment is the whole element: nothing after the "*/" belongs
   // to it, and no "@type" line can follow inside the comment.
   bool closesComment = docStringEnd(tagLine);
@@ -16,18 +38,25 @@ NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
   std::string rest = tagLine.substr(name_.size());
   if (closesComment) {
     description_ = NibwellDescription(stream, rest + "*/");
+    if (sink) reportMissingType(sink, tagStart, originalTagLine, name_);
     return;
   }
   description_ = NibwellDescription(stream, rest);
 
   std::streampos position = stream->tellg();
   std::string line;
-  if (!std::getline(*stream, line)) return;
-  stream->seekg(position);
-  if (!substringInString(line, "@type")) return;
+  bool read = static_cast<bool>(std::getline(*stream, line));
+  if (read) stream->seekg(position);
+  if (!read || !substringInString(line, "@type")) {
+    if (sink) reportMissingType(sink, tagStart, originalTagLine, name_);
+    return;
+  }
+  std::string typeLine = sink ? line : std::string();
   type_ = parseType(line);
   auto entry = parameterTypes.find(type_);
   if (entry != parameterTypes.end()) pyType_ = entry->second;
+  if (sink && pyType_.empty() && !type_.empty())
+    reportUnmappedType(sink, position, typeLine, type_);
 }
 
 std::string NibwellParameter::name() const { return name_; }

@@ -350,4 +350,27 @@ TEST(NibwellOutputTest, RealisticHeaderGivesTheExpectedInterfaceFile) {
   EXPECT_EQ(readWholeFile(path), readWholeFile(directory + "/shapes.i"));
 }
 
+// The readers report while they read; a set read with diagnostics is the same set.
+TEST(NibwellDiagnosticsTest, ReadersReportWhereTheyReadAndChangeNothing) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "/*!\n * @function{f} @type{int}\n * @param x the x\n */\n"
+                 "/*!\n * @class Shape\n */\nclass Shape {\n  /*!\n   * @function{g}\n"
+                 "   * @param y the y\n   * @type{Point}\n   */\n};\n");
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell withDiagnostics(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  Nibwell without(path, "", &kFunctionTypes, &kParameterTypes);
+  EXPECT_TRUE(withDiagnostics == without);
+  const std::string typeMessage =
+      "parameter type 'Point' is not in the parameter type table: the docstring shows the C++ "
+      "type";
+  std::vector<NibwellDiagnostic> expected = {
+      {path, 3, 4, "missing-type",
+       "parameter 'x' has no @type line after its description: the docstring shows it without "
+       "a type"},
+      {path, 12, 6, "unmapped-type", typeMessage}};
+  EXPECT_EQ(diagnostics, expected);
+}
+
 }  // namespace

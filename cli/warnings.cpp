@@ -1,0 +1,46 @@
+#include "warnings.h"
+
+#include <algorithm>
+
+#include "command_error.h"
+
+namespace {
+
+bool isKnown(const std::string& name) {
+  const std::vector<std::string>& names = nibwellDiagnosticNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void Warnings::apply(const std::vector<std::string>& values) {
+  for (const std::string& value : values) {
+    if (value == "error") {
+      errors_ = true;
+      continue;
+    }
+    bool off = value.rfind("no-", 0) == 0;
+    std::string name = off ? value.substr(3) : value;
+    if (!isKnown(name)) throw CommandError("unknown warning -W" + value);
+    if (off) {
+      disabled_.insert(name);
+    } else {
+      disabled_.erase(name);
+    }
+  }
+}
+
+bool Warnings::anyEnabled() const {
+  return all_ && disabled_.size() < nibwellDiagnosticNames().size();
+}
+
+int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostream& err) const {
+  int printed = 0;
+  for (const NibwellDiagnostic& diagnostic : diagnostics) {
+    if (!all_ || disabled_.count(diagnostic.name)) continue;
+    err << diagnostic.file << ':' << diagnostic.line << ':' << diagnostic.column
+        << ": warning: " << diagnostic.message << " [-W" << diagnostic.name << "]\n";
+    ++printed;
+  }
+  return printed;
+}

@@ -1,0 +1,132 @@
+"""Warnings: one small header per kind, the exact lines printed, and the switches that set them."""
+
+import os
+import subprocess
+from pathlib import Path
+
+import pytest
+
+PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
+EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
+
+CASES = {
+    "missing-example": (
+        "/*!\n * @function{f} @type{int}\n * @PythonExample{typo.py}\n */\n",
+        ["3:4: warning: example file './typo.py' does not exist: "
+         "its Example section will be empty"],
+    ),
+    "missing-type": (
+        "/*!\n * @function{f}\n * @param x the x\n * @param y the y\n * @type{int}\n */\n",
+        ["3:4: warning: parameter 'x' has no @type line after its description: "
+         "the docstring shows it without a type"],
+    ),
+    "unmapped-type": (
+        "/*!\n * @function{f} @type{Widget}\n * @param w the widget\n * @type{const Widget&}\n */\n",
+        ["2:17: warning: return type 'Widget' is not in the function type table: "
+         "the signature shows the C++ type",
+         "4:4: warning: parameter type 'const Widget&' is not in the parameter type table: "
+         "the docstring shows the C++ type"],
+    ),
+    "early-class-end": (
+        "/*!\n * @class Shape\n */\nclass Shape {\n  enum Kind { round, square };\n"
+        "  /*!\n   * @function{area} @type{double}\n   */\n  double area();\n};\n",
+        ["5:29: warning: this \"};\" closes a nested block, not class 'Shape': the class ends "
+         "here, and the method comments after it (area) become free functions"],
+    ),
+    "text-dropped": (
+        "/*!\n * @function{f}\n * @brief Ask for help.\n * Mail support@example.com.\n"
+        " * @see g\n */\n",
+        ["4:4: warning: 'Mail support@example.com.' belongs to no section: "
+         "the line is left out of the docstring",
+         "5:4: warning: '@see g' belongs to no section: the line is left out of the docstring"],
+    ),
+    "missing-name": (
+        "/*!\n * @function @type{int}\n */\n/*!\n * @class\n */\nclass X {};\n",
+        ["2:4: warning: function comment without a name: no docstring is written for it",
+         "5:4: warning: class comment without a name: no docstring is written for it"],
+    ),
+    "invalid-target": (
+        "/*!\n * @class Shape : public Base\n */\nclass Shape : public Base {};\n",
+        ["2:4: warning: 'Shape : public Base' is not a name SWIG can document: write the class "
+         "name alone; SWIG will not attach this docstring"],
+    ),
+    "class-description-replaced": (
+        "/*!\n * @class Shape\n * @brief A shape.\n */\nclass Shape {\n"
+        "  /*!\n   * @brief The count.\n   */\n  int count;\n};\n",
+        ["7:6: warning: @brief outside a method comment replaces the description of class "
+         "'Shape'"],
+    ),
+    "duplicate-tag": (
+        "/*!\n * @function{f} @type{int}\n * @brief First.\n * @return one\n"
+        " * @brief Second.\n * @return two\n */\n",
+        ["5:4: warning: a second @brief in this comment replaces the description",
+         "6:4: warning: a second @return in this comment replaces the Returns section"],
+    ),
+    "unterminated-comment": (
+        "/*!\n * @function{f}\n * @brief Never closed.\n",
+        ["1:1: warning: the header ends inside this comment: the docstring of 'f' keeps what "
+         "was read, without its signature"],
+    ),
+}
+
+
+def run(*arguments, cwd):
+    return subprocess.run([PROGRAM, *map(str, arguments)], cwd=cwd, capture_output=True,
+                          text=True, check=False)
+
+
+def write_header(directory, name):
+    (directory / f"{name}.h").write_text(CASES[name][0])
+    return f"{name}.h"
+
+
+@pytest.mark.parametrize("name", CASES)
+def test_each_warning_is_reported_where_it_happens(tmp_path, name):
+    header = write_header(tmp_path, name)
+    result = run("-o", "out.i", header, cwd=tmp_path)
+    assert result.returncode == 0
+    assert result.stderr.splitlines() == [
+        f"{header}:{line} [-W{name}]" for line in CASES[name][1]]
+    # Warnings never change what is written.
+    quiet = run("-w", "-o", "quiet.i", header, cwd=tmp_path)
+    assert (quiet.returncode, quiet.stderr) == (0, "")
+    assert (tmp_path / "out.i").read_bytes() == (tmp_path / "quiet.i").read_bytes()
+
+
+def test_a_clean_project_gives_no_warning():
+    result = run("-o", "-", "-e", "snippets", "-t", "types.json", "include/geometry.h",
+                 cwd=EXAMPLES)
+    assert (result.returncode, result.stderr) == (0, "")
+
+
+def test_no_name_turns_one_warning_off_and_name_turns_it_on_again(tmp_path):
+    header = write_header(tmp_path, "duplicate-tag")
+    assert run("-Wno-duplicate-tag", header, cwd=tmp_path).stderr == ""
+    result = run("-Wno-duplicate-tag", "-Wduplicate-tag", header, cwd=tmp_path)
+    assert len(result.stderr.splitlines()) == 2
+    # Another warning stays on.
+    header = write_header(tmp_path, "missing-type")
+    assert "[-Wmissing-type]" in run("-Wno-duplicate-tag", header, cwd=tmp_path).stderr
+
+
+def test_werror_fails_and_leaves_the_output_as_it_was(tmp_path):
+    header = write_header(tmp_path, "missing-type")
+    out = tmp_path / "out.i"
+    out.write_text("old")
+    for switch in ("--werror", "-Werror"):
+        result = run(switch, "-o", out, header, cwd=tmp_path)
+        assert result.returncode == 1
+        assert result.stderr.splitlines()[-1] == (
+            f"nibwell: error: 1 warning treated as errors (--werror); {out} is left as it was")
+        assert out.read_text() == "old"
+    result = run("--werror", header, cwd=tmp_path)
+    assert (result.returncode, result.stdout) == (1, "")
+    # A warning that is off does not fail the run.
+    assert run("--werror", "-Wno-missing-type", "-o", out, header, cwd=tmp_path).returncode == 0
+
+
+def test_unknown_warning_is_a_usage_error(tmp_path):
+    header = write_header(tmp_path, "missing-type")
+    result = run("-Wno-such-thing", header, cwd=tmp_path)
+    assert (result.returncode, result.stderr) == (
+        2, "nibwell: error: unknown warning -Wno-such-thing\n")
