@@ -3,11 +3,13 @@
 #include <nibwell/nibwell.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "command_error.h"
 #include "input_file.h"
 #include "output_file.h"
+#include "python_stub.h"
 #include "type_tables.h"
 #include "warnings.h"
 
@@ -15,12 +17,13 @@ namespace {
 
 struct Options {
   std::vector<std::string> headers;
-  std::string output = "-";
+  std::string output;
   std::string examples;
   std::string types;
   bool noDefaultTypes = false;
   bool append = false;
   bool check = false;
+  std::string stubs;
   std::vector<std::string> warningValues;
   bool noWarnings = false;
   bool warningsAreErrors = false;
@@ -32,7 +35,8 @@ void defineOptions(CLI::App& app, Options& options) {
       ->required()
       ->type_name("");
   app.add_option("-o,--output", options.output,
-                 "Interface file to write; - (the default) writes to standard output")
+                 "Interface file to write; - writes to standard output, as does no -o without "
+                 "--stubs")
       ->type_name("FILE");
   app.add_option("-e,--examples", options.examples,
                  "Directory of the example files (default: each header's directory)")
@@ -47,6 +51,9 @@ void defineOptions(CLI::App& app, Options& options) {
   app.add_flag("--check", options.check,
                "Write nothing; exit 0 when FILE is up to date, 1 when it is missing or stale")
       ->excludes(append);
+  app.add_option("--stubs", options.stubs,
+                 "Also write the typed Python stub (.pyi) of the module SWIG builds")
+      ->type_name("FILE");
   app.add_option("-W", options.warningValues,
                  "-Wno-NAME turns the warning NAME off (-WNAME on again); see the README")
       ->type_name("NAME")
@@ -69,59 +76,101 @@ std::string exampleDirectory(const Options& options, const std::string& header) 
   return directory.empty() ? "." : directory;
 }
 
-// Writes the directives of every header to `out`, header after header, and prints each header's
+// Where the command writes: the interface file (nowhere when only a stub is asked for) and the
+// stub.
+struct Outputs {
+  std::ostream* interface = nullptr;
+  PythonStub* stub = nullptr;
+};
+
+// Reads every header in turn, writes its directives and adds it to the stub, and prints its
 // warnings after it; only one header's set is held in memory at a time. Returns the number of
 // warnings printed.
-int writeInterface(const Options& options, const TypeTables& tables, std::ostream& out,
-                   std::ostream& err) {
+int readHeaders(const Options& options, const TypeTables& tables, Outputs outputs,
+                std::ostream& err) {
   bool report = options.warnings.anyEnabled();
   int warnings = 0;
   for (const std::string& header : options.headers) {
     std::vector<NibwellDiagnostic> diagnostics;
-    Nibwell(header, exampleDirectory(options, header), &tables.function, &tables.parameter,
-            report ? &diagnostics : nullptr)
-        .writeSwigDocString(out);
+    Nibwell set(header, exampleDirectory(options, header), &tables.function, &tables.parameter,
+                report ? &diagnostics : nullptr);
+    if (outputs.interface) set.writeSwigDocString(*outputs.interface);
+    if (outputs.stub) outputs.stub->add(set);
     warnings += options.warnings.print(diagnostics, err);
   }
   return warnings;
+}
+
+bool writesInterfaceFile(const Options& options) {
+  return !options.output.empty() && options.output != "-";
 }
 
 // With --werror, warnings fail the command before anything is written.
 bool failedByWarnings(const Options& options, int warnings, std::ostream& err) {
   if (warnings == 0 || !options.warnings.areErrors()) return false;
   err << "nibwell: error: " << warnings << (warnings == 1 ? " warning" : " warnings")
-      << " treated as errors (--werror)"
-      << (options.output == "-" || options.check ? ""
-                                                 : "; " + options.output + " is left as it was")
-      << "\n";
+      << " treated as errors (--werror)";
+  if (!options.check) {
+    if (writesInterfaceFile(options)) err << "; " << options.output << " is left as it was";
+    if (!options.stubs.empty()) err << "; " << options.stubs << " is left as it was";
+  }
+  err << "\n";
   return true;
 }
 
-int checkOutput(const Options& options, const TypeTables& tables, std::ostream& err) {
-  std::ostringstream text;
-  int warnings = writeInterface(options, tables, text, err);
-  if (failedByWarnings(options, warnings, err)) return 1;
-  std::optional<std::string> current = readExistingOutputFile(options.output);
+// Returns whether the file holds exactly `text`, saying what is wrong when it does not.
+bool isUpToDate(const std::string& path, const std::string& text, std::ostream& err) {
+  std::optional<std::string> current = readExistingOutputFile(path);
   if (!current) {
-    err << "nibwell: " << options.output << " is missing\n";
-    return 1;
+    err << "nibwell: " << path << " is missing\n";
+    return false;
   }
-  if (*current != text.str()) {
-    err << "nibwell: " << options.output << " is stale: run nibwell without --check\n";
-    return 1;
+  if (*current != text) {
+    err << "nibwell: " << path << " is stale: run nibwell without --check\n";
+    return false;
   }
-  return 0;
+  return true;
 }
 
-// Standard output cannot be taken back: with --werror the text waits until the warnings are known.
-int writeStandardOutput(const Options& options, const TypeTables& tables, std::ostream& out,
-                        std::ostream& err) {
+int checkOutputs(const Options& options, const TypeTables& tables, std::ostream& err) {
+  std::ostringstream interface;
+  PythonStub stub;
+  Outputs outputs{writesInterfaceFile(options) ? &interface : nullptr,
+                  options.stubs.empty() ? nullptr : &stub};
+  if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
+  bool upToDate = !outputs.interface || isUpToDate(options.output, interface.str(), err);
+  if (outputs.stub) upToDate = isUpToDate(options.stubs, stub.text(), err) && upToDate;
+  return upToDate ? 0 : 1;
+}
+
+int writeOutputs(const Options& options, const TypeTables& tables, std::ostream& out,
+                 std::ostream& err) {
+  std::optional<OutputFile> interfaceFile;
+  if (writesInterfaceFile(options)) {
+    interfaceFile.emplace(options.output,
+                          options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
+  }
+  // Standard output cannot be taken back: with --werror the text waits for the warnings.
   std::ostringstream held;
-  bool hold = options.warnings.areErrors();
-  int warnings = writeInterface(options, tables, hold ? held : out, err);
-  if (failedByWarnings(options, warnings, err)) return 1;
-  if (hold) out << held.str();
-  if (!out.flush()) throw CommandError("standard output: cannot write");
+  bool toStandardOutput =
+      options.output == "-" || (options.output.empty() && options.stubs.empty());
+  std::ostream* interface = interfaceFile                  ? &interfaceFile->stream()
+                            : !toStandardOutput            ? nullptr
+                            : options.warnings.areErrors() ? &held
+                                                           : &out;
+  PythonStub stub;
+  Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
+  if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
+  if (outputs.stub) {
+    OutputFile stubFile(options.stubs, OutputFile::Mode::replace);
+    stubFile.stream() << stub.text();
+    stubFile.commit();
+  }
+  if (interfaceFile) interfaceFile->commit();
+  if (toStandardOutput) {
+    out << held.str();
+    if (!out.flush()) throw CommandError("standard output: cannot write");
+  }
   return 0;
 }
 
@@ -129,22 +178,16 @@ int run(Options& options, std::ostream& out, std::ostream& err) {
   options.warnings.apply(options.warningValues);
   if (options.noWarnings) options.warnings.disableAll();
   if (options.warningsAreErrors) options.warnings.makeErrors();
-  bool toStandardOutput = options.output == "-";
-  if (toStandardOutput && (options.check || options.append)) {
-    throw CommandError(std::string(options.check ? "--check" : "--append") +
-                       " needs an output file (-o FILE)");
+  bool toFile = writesInterfaceFile(options);
+  if (!toFile && options.append) throw CommandError("--append needs an output file (-o FILE)");
+  if (!toFile && options.check && options.stubs.empty()) {
+    throw CommandError("--check needs an output file (-o FILE or --stubs FILE)");
   }
-  // Every input is checked before the output is opened, so a bad one leaves no trace.
+  // Every input is checked before an output is opened, so a bad one leaves no trace.
   for (const std::string& header : options.headers) checkInputFile(header);
   TypeTables tables = typeTables(options);
-  if (options.check) return checkOutput(options, tables, err);
-  if (toStandardOutput) return writeStandardOutput(options, tables, out, err);
-  OutputFile output(options.output,
-                    options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
-  int warnings = writeInterface(options, tables, output.stream(), err);
-  if (failedByWarnings(options, warnings, err)) return 1;
-  output.commit();
-  return 0;
+  if (options.check) return checkOutputs(options, tables, err);
+  return writeOutputs(options, tables, out, err);
 }
 
 }  // namespace

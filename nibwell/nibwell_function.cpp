@@ -102,6 +102,7 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
   // next comment's tags as this function's own.
   if (docStringEnd(declaration)) {
     buildSignatures();
+    lookAtCppDeclaration(stream);
     return;
   }
   readComment(stream, exampleDirectory, sink, declarationStart);
@@ -131,6 +132,7 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
     // Built after the tags of the end line, so that a parameter documented there is in both.
     if (isEndLine) {
       buildSignatures();
+      lookAtCppDeclaration(stream);
       return;
     }
   }
@@ -158,6 +160,15 @@ void NibwellFunction::readCommentLine(std::istream* stream, std::string line,
   if (substringInString(line, "@CppExample")) {
     cppExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "c++");
   }
+}
+
+// The line after the comment, usually the C++ declaration, is looked at and given back: it belongs
+// to whoever reads on.
+void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
+  if (!stream->good()) return;
+  std::streampos position = stream->tellg();
+  if (!std::getline(*stream, cppDeclaration_)) stream->clear();
+  stream->seekg(position);
 }
 
 void NibwellFunction::buildSignatures() {
@@ -207,6 +218,8 @@ std::string NibwellFunction::swigDocString() const { return swigDocString_; }
 std::string NibwellFunction::overloadedSwigDocString() const { return overloadedSwigDocString_; }
 
 std::string NibwellFunction::pySignature() const { return pySignature_; }
+
+std::string NibwellFunction::cppDeclaration() const { return cppDeclaration_; }
 
 std::map<std::string, std::string>& NibwellFunction::functionCppPyTypes() {
   return functionCppPyTypes_.own();
@@ -291,6 +304,7 @@ bool NibwellFunction::operator==(const NibwellFunction& other) const {
          notes_ == other.notes_ && className_ == other.className_ && isConst_ == other.isConst_ &&
          swigDocString_ == other.swigDocString_ &&
          overloadedSwigDocString_ == other.overloadedSwigDocString_ &&
-         pySignature_ == other.pySignature_ && functionCppPyTypes_ == other.functionCppPyTypes_ &&
+         pySignature_ == other.pySignature_ && cppDeclaration_ == other.cppDeclaration_ &&
+         functionCppPyTypes_ == other.functionCppPyTypes_ &&
          parameterCppPyTypes_ == other.parameterCppPyTypes_;
 }

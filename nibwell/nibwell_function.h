@@ -48,6 +48,8 @@ class NIBWELL_EXPORT NibwellFunction {
   std::string swigDocString() const;
   std::string overloadedSwigDocString() const;
   std::string pySignature() const;
+  // The line that follows the comment, as read: usually the C++ declaration.
+  std::string cppDeclaration() const;
   // The record's own tables (not copies).
   std::map<std::string, std::string>& functionCppPyTypes();
   std::map<std::string, std::string>& parameterCppPyTypes();
@@ -83,6 +85,7 @@ class NIBWELL_EXPORT NibwellFunction {
                    std::streamoff declarationStart);
   void readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory);
   void buildSignatures();
+  void lookAtCppDeclaration(std::istream* stream);
   std::string docStringBody() const;
   std::string singleForm() const;
   std::string overloadForm(int version) const;
@@ -102,6 +105,7 @@ class NIBWELL_EXPORT NibwellFunction {
   std::string swigDocString_;
   std::string overloadedSwigDocString_;
   std::string pySignature_;
+  std::string cppDeclaration_;
   SharedTypeTable functionCppPyTypes_;
   SharedTypeTable parameterCppPyTypes_;
 };

@@ -33,13 +33,13 @@ OTHER_HEADER = "/*!\n * @function{reset}\n */\n"
 OTHER_DIRECTIVE = '%feature("docstring")\nreset\n"reset()\\n"\n;'
 
 
-def run(*arguments, cwd=None, as_user=False, preexec_fn=None):
+def run(*arguments, cwd=None, as_user=False, preexec_fn=None, text=True, timeout=None):
     command = [PROGRAM, *map(str, arguments)]
     if as_user and os.geteuid() == 0:
         # Root reads and writes anything: permission cases run as an unprivileged user.
         command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", *command]
-    return subprocess.run(command, cwd=cwd, capture_output=True, text=True,
-                          preexec_fn=preexec_fn, check=False)
+    return subprocess.run(command, cwd=cwd, capture_output=True, text=text,
+                          preexec_fn=preexec_fn, timeout=timeout, check=False)
 
 
 @pytest.fixture
@@ -152,7 +152,7 @@ def test_help_and_version():
      "no/such/dir/out.i: cannot write: No such file or directory"),
     (None, ["-o", "/dev/full", "shapes.h"], "/dev/full: cannot write: No space left on device"),
     (None, ["-o", ".", "shapes.h"], ".: is a directory"),
-    (None, ["--check", "shapes.h"], "--check needs an output file (-o FILE)"),
+    (None, ["--check", "shapes.h"], "--check needs an output file (-o FILE or --stubs FILE)"),
     (None, ["--check", "--append", "-o", "out.i", "shapes.h"], "--append excludes --check"),
     (None, [], "HEADER is required"),
     (None, ["--bogus", "shapes.h"], "--bogus"),

@@ -1,0 +1,103 @@
+"""The typed stub: each rule that turns a documented declaration into a Python definition."""
+
+import os
+import subprocess
+
+import pytest
+
+PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
+
+
+def function(declaration, *lines, after=""):
+    return "/*!\n * " + declaration + "\n" + "".join(f" * {line}\n" for line in lines) + \
+        " */\n" + after
+
+
+def stub_of(tmp_path, header, *extra):
+    (tmp_path / "api.h").write_text(header)
+    result = subprocess.run([PROGRAM, *extra, "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
+                            capture_output=True, text=True, check=False)
+    assert result.returncode == 0, result.stderr
+    return (tmp_path / "api.pyi").read_text()
+
+
+@pytest.mark.parametrize("header, expected", [
+    # Free function: parameter types from the parameter table, the return type from the
+    # function table, and the docstring SWIG shows, as plain text.
+    (function("@function{area} @type{double}", "@brief Area \"in\" m2.", "@param w width",
+              "@type{double}", "@param n count", "@type{size_t}"),
+     'def area(w: float, n: int) -> float:\n    """area(w, n)->float\n\nDescription\n'
+     '--------------------\n    Area "in" m2.\n'),
+    # A void return mapped to None, and no return type at all.
+    (function("@function{reset} @type{void}"), "def reset() -> None:"),
+    (function("@function{clear}"), "def clear() -> None:"),
+    # Unmapped types, and types that are no valid annotation, become Any.
+    (function("@function{make} @type{Widget}", "@param p the point", "@type{Point}"),
+     "def make(p: Any) -> Any:"),
+    # Keyword parameter names get a trailing underscore.
+    (function("@function{join} @type{int}", "@param from start", "@type{int}",
+              "@param lambda step", "@type{int}"),
+     "def join(from_: int, lambda_: int) -> int:"),
+    # Overloaded free functions: one @overload each, in header order.
+    (function("@function{scale} @type{int}", "@param x x", "@type{int}") +
+     function("@function{scale} @type{float}", "@param x x", "@type{double}"),
+     "@overload\ndef scale(x: int) -> int:"),
+    (function("@function{scale} @type{int}", "@param x x", "@type{int}") +
+     function("@function{scale} @type{float}", "@param x x", "@type{double}"),
+     '...\n\n@overload\ndef scale(x: float) -> float:'),
+])
+def test_free_functions(tmp_path, header, expected):
+    assert expected in stub_of(tmp_path, header)
+
+
+CLASS = (
+    "/*!\n * @class Counter\n * @brief Counts things.\n */\nclass Counter {\n public:\n" +
+    function("@function{Counter}", "@param start first value", "@type{int}",
+             after="  Counter(int start);\n") +
+    function("@function{total} @type{int} @const", after="  static int total();\n") +
+    function("@function{add} @type{void}", "@param n how many", "@type{int}",
+             after="  void add(int n);\n") +
+    function("@function{add} @type{void}", "@param n how many", "@type{int}",
+             "@param times repeats", "@type{int}", after="  void add(int n, int times);\n") +
+    "};\n"
+)
+
+
+@pytest.mark.parametrize("expected", [
+    'class Counter:\n    """\nDescription\n--------------------\n    Counts things.\n',
+    # A method named like its class is the constructor.
+    "    def __init__(self, start: int) -> None:",
+    # A static declaration after the comment gives a static method.
+    "    @staticmethod\n    def total() -> int:",
+    # Overloaded methods, in header order.
+    "    @overload\n    def add(self, n: int) -> None:",
+    "    @overload\n    def add(self, n: int, times: int) -> None:",
+])
+def test_classes(tmp_path, expected):
+    assert expected in stub_of(tmp_path, CLASS)
+
+
+def test_a_class_of_the_module_is_a_valid_annotation(tmp_path):
+    (tmp_path / "types.json").write_text('{"function": {"Counter": "Counter"}}')
+    header = CLASS + function("@function{make} @type{Counter}", after="Counter make();\n")
+    assert "def make() -> Counter:" in stub_of(tmp_path, header, "-t", "types.json")
+
+
+def test_stubs_alone_write_no_interface_and_with_output_both(tmp_path):
+    header = function("@function{reset} @type{void}")
+    (tmp_path / "api.h").write_text(header)
+    result = subprocess.run([PROGRAM, "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
+                            capture_output=True, text=True, check=False)
+    assert (result.returncode, result.stdout) == (0, "")
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["api.h", "api.pyi"]
+    subprocess.run([PROGRAM, "-o", "api.i", "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
+                   check=True)
+    assert (tmp_path / "api.i").read_text().startswith('%feature("docstring")\nreset\n')
+    result = subprocess.run([PROGRAM, "--check", "-o", "api.i", "--stubs", "api.pyi", "api.h"],
+                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    assert (result.returncode, result.stderr) == (0, "")
+    (tmp_path / "api.pyi").write_text("stale")
+    result = subprocess.run([PROGRAM, "--check", "-o", "api.i", "--stubs", "api.pyi", "api.h"],
+                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    assert (result.returncode, result.stderr) == (
+        1, "nibwell: api.pyi is stale: run nibwell without --check\n")
