@@ -81,30 +81,25 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-void checkBodyLine(BodyChecks& checks, std::streamoff at, const std::string& line,
-                   const std::string& name, const std::string& exampleDirectory) {
-  if (substringInString(line, "@class")) {
-    checkTargetName(checks.sink, at, columnOf(line, "@class"), name, "class");
+void checkBrief(BodyChecks& checks, std::streamoff at, const std::string& line,
+                const std::string& name) {
+  if (checks.classCommentEnded) {
+    checks.sink->report(
+        at, columnOf(line, "@brief"), "class-description-replaced",
+        "@brief outside a method comment replaces the description of class '" + name + "'");
+  } else if (checks.seenBrief) {
+    checks.sink->report(at, columnOf(line, "@brief"), "duplicate-tag",
+                        "a second @brief in this comment replaces the description");
   }
-  if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
-    if (checks.classCommentEnded) {
-      checks.sink->report(
-          at, columnOf(line, "@brief"), "class-description-replaced",
-          "@brief outside a method comment replaces the description of class '" + name + "'");
-    } else if (checks.seenBrief) {
-      checks.sink->report(at, columnOf(line, "@brief"), "duplicate-tag",
-                          "a second @brief in this comment replaces the description");
-    }
-    checks.seenBrief = true;
-  }
-  reportMissingExamples(checks.sink, at, line, exampleDirectory);
-  checks.braces.see(line);
-  if (docStringEnd(line)) checks.classCommentEnded = true;
+  checks.seenBrief = true;
 }
 
-void checkClosingLine(BodyChecks& checks, std::istream* stream, std::streamoff at,
-                      const std::string& line, const std::string& name) {
-  if (checks.braces.depth() <= 0) return;
+// Follows the code and the comments of the body; warns when a "};" ends it that does not close
+// the class's own brace.
+void checkCode(BodyChecks& checks, std::istream* stream, std::streamoff at, const std::string& line,
+               bool closesBody, const std::string& name) {
+  checks.braces.see(line);
+  if (!closesBody || checks.braces.depth() <= 0) return;
   std::string orphans = joined(methodsAfterEarlyEnd(stream, checks.braces));
   checks.sink->report(
       at, columnOf(line, "};"), "early-class-end",
@@ -145,19 +140,16 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
       name_ = line.substr(classTag + 6);
       removeLeadingWhiteSpace(name_);
       removeTrailingWhiteSpace(name_);
+      if (checks.sink) checkTargetName(checks.sink, at, classTag, name_, "class");
     }
-    if (checks.sink) checkBodyLine(checks, at, line, name_, exampleDirectory);
     closed = substringInString(line, "};");
-    if (closed && checks.sink) checkClosingLine(checks, stream, at, line, name_);
+    if (checks.sink) checkCode(checks, stream, at, line, closed, name_);
     if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
+      if (checks.sink) checkBrief(checks, at, line, name_);
       description_ = NibwellDescription(stream, line);
     }
-    if (substringInString(line, "@PythonExample")) {
-      pythonExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "python");
-    }
-    if (substringInString(line, "@CppExample")) {
-      cppExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "c++");
-    }
+    if (checks.sink && docStringEnd(line)) checks.classCommentEnded = true;
+    readExampleTags(line, exampleDirectory, pythonExamples_, cppExamples_, checks.sink, at);
     if (substringInString(line, "@NibwellIgnore")) {
       processNibwellIgnore(stream, line, "function");
       checks.braces.commentTaken();

@@ -3,6 +3,7 @@
 #include <nibwell/utils.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 
@@ -44,7 +45,9 @@ std::streamoff DiagnosticSink::startOfLineJustRead(std::istream* stream,
   // After a last line without a line feed the stream is at its end, and asking it for its
   // position would fail it.
   std::streamoff end = stream->eof() ? static_cast<std::streamoff>(text_.size())
-                                     : static_cast<std::streamoff>(stream->tellg()) - 1;
+                                     : static_cast<std::streamoff>(stream->rdbuf()->pubseekoff(
+                                           0, std::ios_base::cur, std::ios_base::in)) -
+                                           1;
   return std::max<std::streamoff>(0, end - static_cast<std::streamoff>(line.size()));
 }
 
@@ -86,28 +89,30 @@ std::size_t columnOf(const std::string& line, const char* text) {
 }
 
 bool isDocumentableName(const std::string& name) {
-  // Names, optionally qualified, with template arguments one level deep, a destructor's "~",
-  // or an operator: what SWIG takes as the target of a directive.
+  // Names, optionally qualified, with template arguments, a destructor's "~", or an operator:
+  // what SWIG takes as the target of a directive. Most names are plain identifiers.
+  auto isWordCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  if (!name.empty() && std::all_of(name.begin(), name.end(), isWordCharacter) &&
+      !std::isdigit(static_cast<unsigned char>(name[0]))) {
+    return true;
+  }
   static const std::regex pattern(
       R"(((~?[A-Za-z_]\w*(<[^<>]*(<[^<>]*>[^<>]*)*>)?)::)*)"
       R"((~?[A-Za-z_]\w*(<[^<>]*(<[^<>]*>[^<>]*)*>)?|operator\s*\S.*))");
   return std::regex_match(name, pattern);
 }
 
-void reportMissingExamples(DiagnosticSink* sink, std::streamoff lineStart, const std::string& line,
-                           const std::string& exampleDirectory) {
-  std::string rest = line;
-  for (const char* tag : {"@PythonExample", "@CppExample"}) {
-    if (!substringInString(line, tag)) continue;
-    std::string path = parseExampleFileName(rest, exampleDirectory);
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (std::filesystem::is_regular_file(status)) continue;
-    std::string problem =
-        std::filesystem::exists(status) ? "is not a regular file" : "does not exist";
-    sink->report(lineStart, columnOf(line, tag), "missing-example",
-                 "example file '" + path + "' " + problem + ": its Example section will be empty");
-  }
+void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+                          const std::string& path) {
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::is_regular_file(status)) return;
+  std::string problem =
+      std::filesystem::exists(status) ? "is not a regular file" : "does not exist";
+  sink->report(lineStart, column, "missing-example",
+               "example file '" + path + "' " + problem + ": its Example section will be empty");
 }
 
 void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,

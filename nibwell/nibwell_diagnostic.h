@@ -62,9 +62,9 @@ std::size_t columnOf(const std::string& line, const char* text);
 // Whether SWIG can take `name` as the target of a directive.
 bool isDocumentableName(const std::string& name);
 
-// Reports "missing-example" for every example tag of the line whose file is not a regular file.
-void reportMissingExamples(DiagnosticSink* sink, std::streamoff lineStart, const std::string& line,
-                           const std::string& exampleDirectory);
+// Reports "missing-example" when `path`, whose example read as empty, is no regular file.
+void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+                          const std::string& path);
 
 // Reports "missing-name" or "invalid-target" for the name of a record.
 void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,

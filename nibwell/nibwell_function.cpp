@@ -44,24 +44,24 @@ void checkRepeatedTag(CommentChecks& checks, std::streamoff at, const std::strin
   seen = true;
 }
 
-// Warns about what the readers of the line will leave out or replace. Runs before the readers,
-// on the same tests they use.
+// Which readers took a comment line.
+enum TakenBy { kParameter = 1, kDescription = 2, kReturn = 4, kOtherReader = 8 };
+
+// Warns about what the readers of the line left out or replaced, from what they took.
 void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::string& line,
-                      const std::string& exampleDirectory) {
-  bool hasParam = substringInString(line, "@param");
-  bool hasBrief = substringInString(line, "@brief") && !substringInString(line, "//!<");
-  bool hasReturn = substringInString(line, "@return");
-  if (hasBrief) checkRepeatedTag(checks, at, line, "@brief", checks.seenBrief, "the description");
-  if (hasReturn) {
+                      int takenBy) {
+  if (takenBy & kDescription) {
+    checkRepeatedTag(checks, at, line, "@brief", checks.seenBrief, "the description");
+  }
+  if (takenBy & kReturn) {
     checkRepeatedTag(checks, at, line, "@return", checks.seenReturn, "the Returns section");
   }
-  reportMissingExamples(checks.sink, at, line, exampleDirectory);
-  bool taken = hasParam || hasBrief || hasReturn || substringInString(line, "@note") ||
-               substringInString(line, "Example") ||
-               (checks.previousHadParam && substringInString(line, "@type"));
-  checks.previousHadParam = hasParam;
+  // The "@type" line after a parameter was taken by the parameter's reader.
+  bool taken = takenBy != 0 || (checks.previousHadParam && substringInString(line, "@type"));
+  checks.previousHadParam = takenBy & kParameter;
+  if (taken) return;
   std::string text = textBeforeCommentEnd(line);
-  if (taken || !hasText(text)) return;
+  if (!hasText(text)) return;
   std::size_t column = text.find_first_not_of(" \t*");
   text.erase(0, column);
   removeTrailingWhiteSpace(text);
@@ -122,13 +122,12 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
                                   DiagnosticSink* sink, std::streamoff declarationStart) {
   CommentChecks checks{sink, declarationStart};
   std::string line;
+  std::streamoff at = 0;
   while (std::getline(*stream, line)) {
     bool isEndLine = docStringEnd(line);
-    if (checks.sink) {
-      checkCommentLine(checks, checks.sink->startOfLineJustRead(stream, line), line,
-                       exampleDirectory);
-    }
-    readCommentLine(stream, line, exampleDirectory);
+    if (checks.sink) at = checks.sink->startOfLineJustRead(stream, line);
+    int takenBy = readCommentLine(stream, line, exampleDirectory, checks.sink, at);
+    if (checks.sink) checkCommentLine(checks, at, line, takenBy);
     // Built after the tags of the end line, so that a parameter documented there is in both.
     if (isEndLine) {
       buildSignatures();
@@ -143,23 +142,32 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
   }
 }
 
-// Hands the line to the reader of every tag it holds; one line can hold several.
-void NibwellFunction::readCommentLine(std::istream* stream, std::string line,
-                                      const std::string& exampleDirectory) {
+// Hands the line to the reader of every tag it holds; one line can hold several. Returns which
+// readers took it.
+int NibwellFunction::readCommentLine(std::istream* stream, std::string line,
+                                     const std::string& exampleDirectory, DiagnosticSink* sink,
+                                     std::streamoff lineStart) {
+  int takenBy = 0;
   if (substringInString(line, "@param")) {
     parameters_.emplace_back(stream, line, parameterCppPyTypes_.get());
+    takenBy |= kParameter;
   }
   if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
     description_ = NibwellDescription(stream, line);
+    takenBy |= kDescription;
   }
-  if (substringInString(line, "@note")) notes_.emplace_back(stream, line);
-  if (substringInString(line, "@return")) returnInfo_ = NibwellReturn(stream, line);
-  if (substringInString(line, "@PythonExample")) {
-    pythonExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "python");
+  if (substringInString(line, "@note")) {
+    notes_.emplace_back(stream, line);
+    takenBy |= kOtherReader;
   }
-  if (substringInString(line, "@CppExample")) {
-    cppExamples_.emplace_back(parseExampleFileName(line, exampleDirectory), "c++");
+  if (substringInString(line, "@return")) {
+    returnInfo_ = NibwellReturn(stream, line);
+    takenBy |= kReturn;
   }
+  if (readExampleTags(line, exampleDirectory, pythonExamples_, cppExamples_, sink, lineStart)) {
+    takenBy |= kOtherReader;
+  }
+  return takenBy;
 }
 
 // The line after the comment, usually the C++ declaration, is looked at and given back: it belongs

@@ -83,7 +83,8 @@ class NIBWELL_EXPORT NibwellFunction {
                         const std::string& declaration) const;
   void readComment(std::istream* stream, const std::string& exampleDirectory, DiagnosticSink* sink,
                    std::streamoff declarationStart);
-  void readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory);
+  int readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory,
+                      DiagnosticSink* sink, std::streamoff lineStart);
   void buildSignatures();
   void lookAtCppDeclaration(std::istream* stream);
   std::string docStringBody() const;

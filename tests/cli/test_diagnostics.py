@@ -93,9 +93,16 @@ def test_each_warning_is_reported_where_it_happens(tmp_path, name):
     assert (tmp_path / "out.i").read_bytes() == (tmp_path / "quiet.i").read_bytes()
 
 
-def test_a_clean_project_gives_no_warning():
+def test_a_clean_project_gives_no_warning(tmp_path):
     result = run("-o", "-", "-e", "snippets", "-t", "types.json", "include/geometry.h",
                  cwd=EXAMPLES)
+    assert (result.returncode, result.stderr) == (0, "")
+    # A class comment whose last tag line closes it, and braces in comments, are fine.
+    (tmp_path / "clean.h").write_text(
+        "/*!\n * @class Shape\n * @brief A shape. */\nclass Shape {\n"
+        "  // a { in a comment\n  /* and } here */\n  /*!\n"
+        "   * @function{area} @type{int}\n   */\n  int area();\n};\n")
+    result = run("clean.h", cwd=tmp_path)
     assert (result.returncode, result.stderr) == (0, "")
 
 
