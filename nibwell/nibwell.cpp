@@ -1,5 +1,7 @@
 #include <nibwell/nibwell.h>
 
+#include <nibwell/detail/diagnostic_sink.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

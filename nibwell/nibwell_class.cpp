@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include <nibwell/nibwell_diagnostic.h>
+#include <nibwell/detail/diagnostic_sink.h>
+#include <nibwell/detail/example_tags.h>
 #include <nibwell/utils.h>
 
 namespace {

@@ -1,6 +1,7 @@
 #include <nibwell/nibwell_function.h>
 
-#include <nibwell/nibwell_diagnostic.h>
+#include <nibwell/detail/diagnostic_sink.h>
+#include <nibwell/detail/example_tags.h>
 #include <nibwell/utils.h>
 
 namespace {

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include <nibwell/nibwell_description.h>
-#include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/nibwell_example.h>
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_note.h>
 #include <nibwell/nibwell_parameter.h>
 #include <nibwell/nibwell_return.h>
 #include <nibwell/shared_type_table.h>
+
+class DiagnosticSink;
 
 class NIBWELL_EXPORT NibwellFunction {
  public:

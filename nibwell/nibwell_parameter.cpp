@@ -1,6 +1,6 @@
 #include <nibwell/nibwell_parameter.h>
 
-#include <nibwell/nibwell_diagnostic.h>
+#include <nibwell/detail/diagnostic_sink.h>
 #include <nibwell/utils.h>
 
 namespace {

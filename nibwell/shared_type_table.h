@@ -18,11 +18,20 @@ class SharedTypeTable {
   explicit SharedTypeTable(const Table& table) : table_(std::make_shared<Table>(table)) {}
   SharedTypeTable(const SharedTypeTable& other) : SharedTypeTable(other.get()) {}
   SharedTypeTable(SharedTypeTable&& other) noexcept = default;
+  // Assignment changes the object's own table in place, as assigning a map would, so that a
+  // reference handed out earlier stays valid.
   SharedTypeTable& operator=(const SharedTypeTable& other) {
-    if (this != &other) table_ = std::make_shared<Table>(other.get());
+    if (this != &other) assign(other.get());
     return *this;
   }
-  SharedTypeTable& operator=(SharedTypeTable&& other) noexcept = default;
+  SharedTypeTable& operator=(SharedTypeTable&& other) {
+    if (table_.use_count() == 1) {
+      assign(other.get());
+    } else {
+      table_ = std::move(other.table_);
+    }
+    return *this;
+  }
 
   // A table that shares `other`'s entries until either is changed.
   static SharedTypeTable sharing(const SharedTypeTable& other) {
@@ -45,6 +54,16 @@ class SharedTypeTable {
   bool operator==(const SharedTypeTable& other) const { return get() == other.get(); }
 
  private:
+  // Only an object's unshared table can have references to it outside: the table accessors
+  // make it unshared before they hand one out.
+  void assign(const Table& table) {
+    if (table_.use_count() == 1) {
+      *table_ = table;
+    } else {
+      table_ = std::make_shared<Table>(table);
+    }
+  }
+
   std::shared_ptr<Table> table_;
 };
 

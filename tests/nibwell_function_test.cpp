@@ -338,6 +338,11 @@ TEST(NibwellFunctionReadTest, TableReferencesReachOnlyTheirOwnRecord) {
   EXPECT_EQ(record.functionCppPyTypes().count("extra"), 1u);
   EXPECT_EQ(copy.functionCppPyTypes(), kFunctionTypes);
   EXPECT_EQ(copy.parameterCppPyTypes(), kParameterTypes);
+  // Assigning another record keeps the reference valid, as assigning a map would.
+  record = copy;
+  EXPECT_EQ(table, kFunctionTypes);
+  record = NibwellFunction();
+  EXPECT_TRUE(table.empty());
 }
 
 TEST(NibwellFunctionRenderTest, SingleFormOfTheScaledAreaMethod) {

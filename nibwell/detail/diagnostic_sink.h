@@ -1,0 +1,60 @@
+// The reporting side of diagnostics, inside the library: the sink that travels with a header
+// stream, and the checks that the readers share. Not installed.
+#ifndef NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
+#define NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include <nibwell/nibwell_diagnostic.h>
+
+// Where the readers of one header report to. It travels with the header stream, so that every
+// reader finds it without an argument of its own; a stream without one costs the readers a
+// null test.
+class DiagnosticSink {
+ public:
+  // `text` is the whole header; it must outlive the sink.
+  DiagnosticSink(std::string file, const std::string& text,
+                 std::vector<NibwellDiagnostic>* diagnostics);
+
+  void attach(std::istream& stream);
+  // The sink attached to the stream, or null.
+  static DiagnosticSink* of(std::istream* stream);
+
+  // The offset of the start of `line`, which was the last line read from the stream.
+  std::streamoff startOfLineJustRead(std::istream* stream, const std::string& line) const;
+
+  // Reports at byte `column` (from 0) of the line that starts at `lineStart`.
+  void report(std::streamoff lineStart, std::size_t column, const char* name, std::string message);
+
+  // Reports at the "/*!" of the line before the one that starts at `lineStart`.
+  void reportAtCommentStart(std::streamoff lineStart, const char* name, std::string message);
+
+ private:
+  int lineNumber(std::streamoff offset);
+
+  std::string file_;
+  const std::string& text_;
+  std::vector<NibwellDiagnostic>* diagnostics_;
+  std::vector<std::streamoff> lineStarts_;
+};
+
+// The byte column (from 0) of `text` in `line`, 0 when it does not occur.
+std::size_t columnOf(const std::string& line, const char* text);
+
+// Whether SWIG can take `name` as the target of a directive.
+bool isDocumentableName(const std::string& name);
+
+// Reports "missing-example" when `path`, whose example read as empty, is no regular file.
+void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+                          const std::string& path);
+
+// Reports "missing-name" or "invalid-target" for the name of a record.
+void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+                     const std::string& name, const std::string& what);
+
+// Whether a comment line holds anything but white space and comment stars.
+bool hasText(std::string line);
+
+#endif  // NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
