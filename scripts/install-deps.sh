@@ -7,7 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev
   libcli11-dev nlohmann-json3-dev
-  swig python3-dev python3-pytest python3-venv python3-pip pybind11-dev python3-pybind11 mypy
+  swig python3-dev python3-pytest python3-venv python3-pip python3-setuptools python3-wheel
+  pybind11-dev python3-pybind11 mypy
+  clang-14 libclang-rt-14-dev time
 )
 
 missing=()

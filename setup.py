@@ -1,0 +1,77 @@
+"""Builds the extension nibwell._nibwell with the project's own CMake build.
+
+The metadata is in pyproject.toml. CMake builds the library, the command and the extension,
+and installs the package's compiled files (the extension and the library it loads through
+$ORIGIN) into a staging directory, from which they are copied into the wheel. The CMake build
+directory lives under NIBWELL_PIP_BUILD_DIR (default build/pip in the checkout) and is kept,
+so that building again only rebuilds what changed.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+from setuptools import Extension, setup
+from setuptools.command.build_ext import build_ext
+
+ROOT = Path(__file__).resolve().parent
+BUILD_BASE = Path(os.environ.get("NIBWELL_PIP_BUILD_DIR", ROOT / "build" / "pip")).resolve()
+BUILD_BASE.mkdir(parents=True, exist_ok=True)
+
+
+def project_version() -> str:
+    text = (ROOT / "CMakeLists.txt").read_text(encoding="utf-8")
+    match = re.search(r"project\(\s*Nibwell\s+VERSION\s+([0-9.]+)", text)
+    if match is None:
+        raise RuntimeError("no project version in CMakeLists.txt")
+    return match.group(1)
+
+
+class CMakeBuild(build_ext):
+    def build_extension(self, ext: Extension) -> None:
+        cmake_build = BUILD_BASE / "cmake"
+        stage = BUILD_BASE / "stage"
+        configure = [
+            "cmake",
+            "-S", str(ROOT),
+            "-B", str(cmake_build),
+            "-DCMAKE_BUILD_TYPE=Release",
+            "-DNIBWELL_BUILD_TESTS=OFF",
+            "-DNIBWELL_BUILD_EXAMPLE=OFF",
+            "-DNIBWELL_BUILD_PYTHON=ON",
+            f"-DPython_EXECUTABLE={sys.executable}",
+            "-DNIBWELL_PYTHON_INSTALL_DIR:STRING=site-packages",
+        ]
+        if shutil.which("ninja") and not (cmake_build / "CMakeCache.txt").exists():
+            configure += ["-G", "Ninja"]
+        subprocess.run(configure, check=True)
+        jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count() or 1))
+        subprocess.run(
+            ["cmake", "--build", str(cmake_build), "--target", "_nibwell", "-j", jobs], check=True
+        )
+        shutil.rmtree(stage, ignore_errors=True)
+        subprocess.run(
+            ["cmake", "--install", str(cmake_build), "--component", "python",
+             "--prefix", str(stage)],
+            check=True,
+        )
+        destination = Path(self.get_ext_fullpath(ext.name)).parent
+        destination.mkdir(parents=True, exist_ok=True)
+        # The compiled files only: the .py, .pyi and py.typed files come from the source tree.
+        for built in (stage / "site-packages" / "nibwell").iterdir():
+            if built.suffix not in (".py", ".pyi", ".typed"):
+                shutil.copy2(built, destination / built.name)
+
+
+setup(
+    version=project_version(),
+    ext_modules=[Extension("nibwell._nibwell", sources=[])],
+    cmdclass={"build_ext": CMakeBuild},
+    options={
+        "build": {"build_base": str(BUILD_BASE / "setuptools")},
+        "egg_info": {"egg_base": str(BUILD_BASE)},
+    },
+)

@@ -1,0 +1,60 @@
+"""python3 -m nibwell against the nibwell program: the same bytes out and the same exit code."""
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+from typing import List, Optional
+
+import pytest
+
+import nibwell
+from conftest import DATA_DIR, HEADER
+
+PROGRAM = os.environ.get("NIBWELL_PROGRAM", "")
+
+pytestmark = pytest.mark.skipif(not os.path.isfile(PROGRAM),
+                                reason="NIBWELL_PROGRAM names no built program")
+
+# Name: (arguments, the content of out.i in the working directory before the run, if any).
+CASES = {
+    "header to standard output": ([str(HEADER)], None),
+    "header with examples to a file": (["-e", str(DATA_DIR), "-o", "out.i", str(HEADER)], None),
+    "append": (["--append", "-o", "out.i", str(HEADER)], b"old\n"),
+    "check a stale file": (["--check", "-o", "out.i", str(HEADER)], b"old\n"),
+    "check without output": (["--check", str(HEADER)], None),
+    "no default types": (["--no-default-types", str(HEADER)], None),
+    "help": (["--help"], None),
+    "version": (["--version"], None),
+    "no arguments": ([], None),
+    "unknown option": (["--frobnicate", str(HEADER)], None),
+    "missing header": (["missing.h"], None),
+    "directory as header": ([str(DATA_DIR)], None),
+    "argument not UTF-8": ([os.fsdecode(b"caf\xe9.h")], None),
+}
+
+
+def run_in(directory: Path, command: List[str], existing: Optional[bytes]):
+    """Exit code, standard output, standard error and out.i of a run inside directory."""
+    directory.mkdir()
+    output = directory / "out.i"
+    if existing is not None:
+        output.write_bytes(existing)
+    result = subprocess.run(command, cwd=directory, capture_output=True, check=False)
+    return (result.returncode, result.stdout, result.stderr,
+            output.read_bytes() if output.exists() else None)
+
+
+@pytest.mark.parametrize("arguments, existing", CASES.values(), ids=CASES.keys())
+def test_module_runs_the_program_command(tmp_path, arguments, existing):
+    by_program = run_in(tmp_path / "program", [PROGRAM, *arguments], existing)
+    by_module = run_in(tmp_path / "module", [sys.executable, "-m", "nibwell", *arguments],
+                       existing)
+    assert by_module == by_program
+
+
+def test_run_command_returns_code_and_output():
+    code, out, err = nibwell.runNibwellCommand(["--version"])
+    assert (code, err) == (0, b"") and out.startswith(b"nibwell ")
+    code, out, err = nibwell.runNibwellCommand(["--frobnicate"])
+    assert code == 2 and out == b"" and err.startswith(b"nibwell: error: ")

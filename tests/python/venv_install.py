@@ -1,0 +1,57 @@
+"""Installs the package from the checkout into a fresh venv with pip and uses it from elsewhere.
+
+Usage: venv_install.py CHECKOUT PIP_BUILD_DIR. pip builds without isolation and without an
+index, so nothing is downloaded; the build directory is kept between runs.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+PROBE = """
+import sys, nibwell
+assert nibwell.__file__.startswith(sys.prefix), nibwell.__file__
+maps = [line.split()[-1] for line in open('/proc/self/maps') if 'libnibwell' in line]
+assert maps[0].startswith(sys.prefix), maps
+documented = nibwell.Nibwell(sys.argv[1], "", {"double": "float"})
+assert documented.functions()[0].pySignature() == "circleArea(radius)->float"
+print("ok")
+"""
+
+
+def run(command, **options):
+    print("+", " ".join(map(str, command)), flush=True)
+    result = subprocess.run(command, **options)
+    if result.returncode != 0:
+        sys.exit(f"failed with exit code {result.returncode}:\n{result.stderr or ''}")
+    return result
+
+
+def main() -> int:
+    checkout, build_dir = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    header = checkout / "tests" / "data" / "realistic" / "shapes.h"
+    with tempfile.TemporaryDirectory() as scratch:
+        venv = Path(scratch) / "venv"
+        run(["/usr/bin/python3", "-m", "venv", "--system-site-packages", venv])
+        python = venv / "bin" / "python"
+        env = dict(os.environ, NIBWELL_PIP_BUILD_DIR=str(build_dir),
+                   CMAKE_BUILD_PARALLEL_LEVEL=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", "2"))
+        env.pop("PYTHONPATH", None)
+        run([python, "-m", "pip", "install", "--no-build-isolation", "--no-index",
+             "--disable-pip-version-check", "--quiet", checkout], env=env)
+
+        elsewhere = Path(scratch) / "elsewhere"
+        elsewhere.mkdir()
+        clean = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+        probe = run([python, "-c", PROBE, header], cwd=elsewhere, env=clean,
+                    capture_output=True, text=True)
+        command = run([python, "-m", "nibwell", "--version"], cwd=elsewhere, env=clean,
+                      capture_output=True, text=True)
+        print(probe.stdout.strip(), command.stdout.strip())
+        return 0 if probe.stdout.strip() == "ok" and command.stdout.startswith("nibwell ") else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
