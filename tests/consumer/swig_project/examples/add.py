@@ -1,0 +1,2 @@
+t = tally.Tally()
+print(t.add(2.5))
