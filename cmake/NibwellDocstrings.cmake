@@ -1,5 +1,5 @@
 # nibwell_add_docstrings(<output.i> HEADERS <header>... [EXAMPLES <dir>] [TYPES <file>]
-#                        [TARGET <name>])
+#                        [STUBS <file.pyi>] [WERROR] [TARGET <name>])
 #
 # Adds a build rule that runs the nibwell program over the headers and writes their SWIG
 # docstring directives to <output.i>. The file is rebuilt when a header, a file under the example
@@ -9,6 +9,9 @@
 #   HEADERS   the headers to read, in this order.
 #   EXAMPLES  the directory of the example files; without it, each header's own directory.
 #   TYPES     a JSON file of type tables, merged into nibwell's built-in table.
+#   STUBS     also write the typed Python stub of the module to this file.
+#   WERROR    fail the build on any warning about the comments (the warnings are in the build
+#             log either way), leaving the files as they were.
 #   TARGET    also add a custom target of this name (part of ALL) that builds the file, to build
 #             it on its own or for targets in other directories. A target that uses the file
 #             should then depend on it (add_dependencies), so the file is written only once.
@@ -21,7 +24,7 @@
 include_guard(GLOBAL)
 
 function(nibwell_add_docstrings output)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXAMPLES;TYPES;TARGET" "HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR" "EXAMPLES;TYPES;TARGET;STUBS" "HEADERS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "nibwell_add_docstrings: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -45,6 +48,15 @@ function(nibwell_add_docstrings output)
     list(APPEND command --examples "${arg_EXAMPLES}")
     list(APPEND example_directories "${arg_EXAMPLES}")
   endif()
+  set(outputs "${output}")
+  if(DEFINED arg_STUBS)
+    cmake_path(ABSOLUTE_PATH arg_STUBS BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
+    list(APPEND command --stubs "${arg_STUBS}")
+    list(APPEND outputs "${arg_STUBS}")
+  endif()
+  if(arg_WERROR)
+    list(APPEND command --werror)
+  endif()
   set(depends Nibwell::nibwell-cli)
   if(DEFINED arg_TYPES)
     cmake_path(ABSOLUTE_PATH arg_TYPES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
@@ -67,24 +79,26 @@ function(nibwell_add_docstrings output)
   # read.
   foreach(directory IN LISTS example_directories)
     _nibwell_example_files("${directory}" example_files)
-    list(REMOVE_ITEM example_files "${output}")
+    list(REMOVE_ITEM example_files ${outputs})
     list(APPEND depends ${example_files})
   endforeach()
   list(REMOVE_DUPLICATES depends)
 
   # nibwell fails on a missing output directory rather than creating one.
-  cmake_path(GET output PARENT_PATH output_directory)
-  file(MAKE_DIRECTORY "${output_directory}")
+  foreach(file IN LISTS outputs)
+    cmake_path(GET file PARENT_PATH output_directory)
+    file(MAKE_DIRECTORY "${output_directory}")
+  endforeach()
   cmake_path(RELATIVE_PATH output BASE_DIRECTORY "${CMAKE_BINARY_DIR}"
     OUTPUT_VARIABLE output_for_display)
   add_custom_command(
-    OUTPUT "${output}"
+    OUTPUT ${outputs}
     COMMAND ${command} ${headers}
     DEPENDS ${depends}
     COMMENT "Generating ${output_for_display} with nibwell"
     VERBATIM)
   if(DEFINED arg_TARGET)
-    add_custom_target(${arg_TARGET} ALL DEPENDS "${output}")
+    add_custom_target(${arg_TARGET} ALL DEPENDS ${outputs})
   endif()
 endfunction()
 

@@ -1,4 +1,4 @@
-"""The stub nibwell writes for the example module type-checks, and matches the module SWIG built."""
+"""The stub the example build writes type-checks, and matches the module SWIG built."""
 
 import os
 import subprocess
@@ -7,17 +7,16 @@ from pathlib import Path
 
 import pytest
 
-PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
-EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 ALLOWLIST = Path(__file__).with_name("stubtest_allowlist.txt")
 
 
 @pytest.fixture(scope="module")
-def stub_dir(tmp_path_factory):
-    directory = tmp_path_factory.mktemp("stubs")
-    subprocess.run([PROGRAM, "-e", "snippets", "-t", "types.json",
-                    "--stubs", directory / "geometry.pyi", "include/geometry.h"],
-                   cwd=EXAMPLES, check=True)
+def stub_dir():
+    """The directory of the module, where the build wrote the stub beside it."""
+    import geometry
+
+    directory = Path(geometry.__file__).parent
+    assert (directory / "geometry.pyi").is_file()
     return directory
 
 
