@@ -41,7 +41,8 @@ output and exit codes); runNibwellCommand(arguments) runs it and returns the exi
 the bytes of standard output and standard error.
 """
 
-from typing import Sequence
+import os
+from typing import Optional, Sequence, Union
 
 from ._nibwell import (
     InputStream,
@@ -83,6 +84,26 @@ def isLastElementInVector(element: object, list: Sequence[object]) -> int:
     return 1 if len(list) > 0 and list[-1] is element else 0
 
 
+def writeStubs(
+    stubPath: "Union[str, os.PathLike[str]]",
+    headers: "Sequence[Union[str, os.PathLike[str]]]",
+    examples: "Optional[Union[str, os.PathLike[str]]]" = None,
+    types: "Optional[Union[str, os.PathLike[str]]]" = None,
+) -> None:
+    """Writes the typed stub (.pyi) of the module SWIG builds from the headers, as
+    `nibwell --stubs stubPath [-e examples] [-t types] headers...` does, and raises
+    RuntimeError with the command's message when it cannot."""
+    arguments = ["--stubs", os.fspath(stubPath)]
+    if examples is not None:
+        arguments += ["--examples", os.fspath(examples)]
+    if types is not None:
+        arguments += ["--types", os.fspath(types)]
+    arguments += [os.fspath(header) for header in headers]
+    code, _, errors = runNibwellCommand(arguments)
+    if code != 0:
+        raise RuntimeError(errors.decode("utf-8", "surrogateescape").strip())
+
+
 __all__ = [
     "InputStream",
     "Nibwell",
@@ -115,5 +136,6 @@ __all__ = [
     "runNibwellCommand",
     "substringInString",
     "textBeforeCommentEnd",
+    "writeStubs",
     "writeTextToFile",
 ]

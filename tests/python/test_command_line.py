@@ -58,3 +58,12 @@ def test_run_command_returns_code_and_output():
     assert (code, err) == (0, b"") and out.startswith(b"nibwell ")
     code, out, err = nibwell.runNibwellCommand(["--frobnicate"])
     assert code == 2 and out == b"" and err.startswith(b"nibwell: error: ")
+
+
+def test_write_stubs_is_the_command_with_stubs(tmp_path: Path) -> None:
+    nibwell.writeStubs(tmp_path / "module.pyi", [HEADER], examples=DATA_DIR)
+    subprocess.run([PROGRAM, "--stubs", tmp_path / "expected.pyi", "-e", DATA_DIR, HEADER],
+                   check=True, capture_output=True)
+    assert (tmp_path / "module.pyi").read_text() == (tmp_path / "expected.pyi").read_text()
+    with pytest.raises(RuntimeError, match="no such file"):
+        nibwell.writeStubs(tmp_path / "module.pyi", [tmp_path / "missing.h"])
