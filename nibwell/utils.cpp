@@ -130,7 +130,9 @@ std::string escapeDocStringText(const std::string& text) {
   result.reserve(text.size());
   for (std::string::size_type i = 0; i < text.size(); ++i) {
     char c = text[i];
-    bool endsLine = i + 1 == text.size() || text[i + 1] == '\n';
+    // A line of a CRLF header ends with its carriage return.
+    std::string::size_type next = i + 1 < text.size() && text[i + 1] == '\r' ? i + 2 : i + 1;
+    bool endsLine = next == text.size() || text[next] == '\n';
     if (c == '\\' && !endsLine) {
       result += c;
       result += text[++i];
