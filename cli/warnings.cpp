@@ -36,11 +36,15 @@ bool Warnings::anyEnabled() const {
 
 int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostream& err) const {
   int printed = 0;
+  // One write for all: standard error is unbuffered, and a header can have thousands.
+  std::string lines;
   for (const NibwellDiagnostic& diagnostic : diagnostics) {
     if (!all_ || disabled_.count(diagnostic.name)) continue;
-    err << diagnostic.file << ':' << diagnostic.line << ':' << diagnostic.column
-        << ": warning: " << diagnostic.message << " [-W" << diagnostic.name << "]\n";
+    lines += diagnostic.file + ':' + std::to_string(diagnostic.line) + ':' +
+             std::to_string(diagnostic.column) + ": warning: " + diagnostic.message + " [-W" +
+             diagnostic.name + "]\n";
     ++printed;
   }
+  err << lines;
   return printed;
 }
