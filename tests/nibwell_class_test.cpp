@@ -3,78 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <random>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
+
+using nibwell_test::examples;
+using nibwell_test::nextLine;
+using nibwell_test::readComment;
+using nibwell_test::readWholeFile;
+using nibwell_test::signatures;
+using nibwell_test::TempDirectory;
 
 const std::string kExampleDirectory = NIBWELL_TEST_DATA_DIR "/records";
 const std::map<std::string, std::string> kFunctionTypes = {{"double", "float"}, {"int", "int"}};
 const std::map<std::string, std::string> kParameterTypes = {{"double", "float"}, {"int", "int"}};
 
-// Hands the class comment that opens `stream` over the way the header scan does: the "/*!"
-// line has already been read when the record takes the stream.
+// Reads the class comment that opens `stream` as the header scan hands it over.
 NibwellClass readClass(std::istream& stream) {
-  std::string opening;
-  std::getline(stream, opening);
-  return NibwellClass(&stream, kExampleDirectory, kFunctionTypes, kParameterTypes);
+  return readComment<NibwellClass>(stream, kExampleDirectory, kFunctionTypes, kParameterTypes);
 }
 
 NibwellClass readClass(const std::string& text) {
   std::istringstream stream(text);
   return readClass(stream);
 }
-
-std::string nextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return "<end of input>";
-  return line;
-}
-
-std::vector<std::string> signatures(const std::vector<NibwellFunction>& records) {
-  std::vector<std::string> texts;
-  for (const NibwellFunction& record : records) texts.push_back(record.signature());
-  return texts;
-}
-
-std::vector<NibwellExample> examples(const std::vector<std::string>& files,
-                                     const std::string& language) {
-  std::vector<NibwellExample> list;
-  for (const std::string& file : files) {
-    list.emplace_back(kExampleDirectory + "/" + file, language);
-  }
-  return list;
-}
-
-std::string readWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// A directory of its own for the files a test writes, removed with everything in it.
-class TempDirectory {
- public:
-  TempDirectory() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("nibwell_class_test_" + std::to_string(std::random_device{}()) + "_" +
-             std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The two overloads of scale differ only in their return type: a parameter would add a
 // Parameters section to each.
@@ -185,7 +143,7 @@ TEST(NibwellClassReadTest, ReadsTheBodyUpToItsClosingLine) {
     std::vector<std::string> overloaded = {};   // signatures
     std::vector<std::string> pythonFiles = {};  // example file names
     std::vector<std::string> cppFiles = {};
-    std::string next = "NEXT";  // the line read after the record
+    std::optional<std::string> next = "NEXT";  // the line read after the record, if any
   };
   const std::vector<Case> cases = {
       {"name trimmed, head and empty body on one line",
@@ -272,19 +230,19 @@ TEST(NibwellClassReadTest, ReadsTheBodyUpToItsClosingLine) {
        {"double Shape::scale()", "int Shape::scale()"},
        {},
        {},
-       "<end of input>"},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const std::string tail = c.next == "<end of input>" ? "" : c.next + "\n";
+    const std::string tail = c.next ? *c.next + "\n" : "";
     std::istringstream stream("/*!\n" + c.comment + tail);
     NibwellClass record = readClass(stream);
     EXPECT_EQ(record.name(), c.name);
     EXPECT_EQ(record.description().str(), c.description);
     EXPECT_EQ(signatures(record.methods()), c.methods);
     EXPECT_EQ(signatures(record.overloadedMethods()), c.overloaded);
-    EXPECT_EQ(record.pythonExamples(), examples(c.pythonFiles, "python"));
-    EXPECT_EQ(record.cppExamples(), examples(c.cppFiles, "c++"));
+    EXPECT_EQ(record.pythonExamples(), examples(kExampleDirectory, c.pythonFiles, "python"));
+    EXPECT_EQ(record.cppExamples(), examples(kExampleDirectory, c.cppFiles, "c++"));
     EXPECT_TRUE(record.classes().empty());
     EXPECT_EQ(record.swigDocString(), "");
     EXPECT_EQ(record.functionCppPyTypes(), kFunctionTypes);

@@ -9,19 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
-std::optional<std::string> NextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return std::nullopt;
-  return line;
-}
-
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
+using nibwell_test::nextLine;
+using nibwell_test::rows;
 
 struct BlockCase {
   std::string name;
@@ -43,7 +36,7 @@ TEST_P(DescriptionBlockTest, ReadsTheBlockAndLeavesTheStreamAtTheStopLine) {
   std::istringstream stream(c.input);
   const NibwellDescription description(&stream, c.tagLine);
   EXPECT_EQ(description.str(), c.expected);
-  EXPECT_EQ(NextLine(stream), c.nextLine);
+  EXPECT_EQ(nextLine(stream), c.nextLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,13 +110,13 @@ TEST(DescriptionTest, FragmentIsOneIndentedLiteralPerLine) {
       " * Case is ignored.\n"
       " * @param key the key\n");
   const NibwellDescription description(&stream, " * @brief Returns the \"best\" match.");
-  EXPECT_EQ(description.swigDocString(), Rows({
+  EXPECT_EQ(description.swigDocString(), rows({
                                              R"("    Returns the \"best\" match.\n")",
                                              R"("    Ties go to the \"first\" entry.\n")",
                                              R"("    \n")",
                                              R"("    Case is ignored.")",
                                          }));
-  EXPECT_EQ(NibwellDescription().swigDocString(), Rows({R"("    ")"}));
+  EXPECT_EQ(NibwellDescription().swigDocString(), rows({R"("    ")"}));
 }
 
 TEST(DescriptionTest, IsAPlainValue) {

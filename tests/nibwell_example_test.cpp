@@ -9,46 +9,29 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
+using nibwell_test::rows;
+using nibwell_test::TempDirectory;
+using nibwell_test::writeWholeFile;
 
 // Each test gets a fresh directory of its own for the example files it writes.
 class ExampleTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nibwell_example_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(directory_, ignored);
-  }
-
   // Writes the bytes as they are (no newline translation) and returns the file's path.
   std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = (directory_ / name).string();
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
+    const std::string path = directory_.file(name);
+    writeWholeFile(path, bytes);
     return path;
   }
 
-  fs::path directory_;
+  TempDirectory directory_;
 };
 
 TEST_F(ExampleTest, ReadsTheFileVerbatimWithALineFeedAfterEveryLine) {
@@ -61,25 +44,25 @@ TEST_F(ExampleTest, ReadsTheFileVerbatimWithALineFeedAfterEveryLine) {
   const std::vector<Case> cases = {
       {"quotes in indented code", "for s in shapes:\n    print(\"area\", s.area())\n",
        "for s in shapes:\n    print(\\\"area\\\", s.area())\n",
-       Rows({R"("    for s in shapes:\n")", R"("        print(\"area\", s.area())\n")",
+       rows({R"("    for s in shapes:\n")", R"("        print(\"area\", s.area())\n")",
              R"("    ")"})},
       {"no final line feed", "a = 1\nb = 2", "a = 1\nb = 2\n",
-       Rows({R"("    a = 1\n")", R"("    b = 2\n")", R"("    ")"})},
-      {"one line feed", "\n", "\n", Rows({R"("    \n")", R"("    ")"})},
-      {"empty file", "", "", Rows({R"("    ")"})},
+       rows({R"("    a = 1\n")", R"("    b = 2\n")", R"("    ")"})},
+      {"one line feed", "\n", "\n", rows({R"("    \n")", R"("    ")"})},
+      {"empty file", "", "", rows({R"("    ")"})},
       {"carriage returns stay", "x = 1\r\ny = 2\r\n", "x = 1\r\ny = 2\r\n",
-       Rows({"\"    x = 1\r\\n\"", "\"    y = 2\r\\n\"", R"("    ")"})},
+       rows({"\"    x = 1\r\\n\"", "\"    y = 2\r\\n\"", R"("    ")"})},
       {"indentation and trailing blanks stay", "\tif x:  \n  \tpass\n", "\tif x:  \n  \tpass\n",
-       Rows({"\"    \tif x:  \\n\"", "\"      \tpass\\n\"", R"("    ")"})},
+       rows({"\"    \tif x:  \\n\"", "\"      \tpass\\n\"", R"("    ")"})},
       // Backslashes are doubled so that the docstring shows the code as written.
       {"backslashes doubled", "print(\"a\\n\")\npath = 'C:\\\\tmp'\n",
        "print(\\\"a\\\\n\\\")\npath = 'C:\\\\\\\\tmp'\n",
-       Rows({R"("    print(\"a\\n\")\n")", R"("    path = 'C:\\\\tmp'\n")", R"("    ")"})},
+       rows({R"("    print(\"a\\n\")\n")", R"("    path = 'C:\\\\tmp'\n")", R"("    ")"})},
       {"escaped quote in the code", "s = \"a\\\"b\"", "s = \\\"a\\\\\\\"b\\\"\n",
-       Rows({R"("    s = \"a\\\"b\"\n")", R"("    ")"})},
+       rows({R"("    s = \"a\\\"b\"\n")", R"("    ")"})},
       // Nothing in an example is read as documentation.
       {"documentation look-alikes", " * @brief x */\n", " * @brief x */\n",
-       Rows({R"("     * @brief x */\n")", R"("    ")"})},
+       rows({R"("     * @brief x */\n")", R"("    ")"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,18 +74,18 @@ TEST_F(ExampleTest, ReadsTheFileVerbatimWithALineFeedAfterEveryLine) {
 }
 
 TEST_F(ExampleTest, MissingFileOrDirectoryGivesEmptyContentAndKeepsTheLanguage) {
-  for (const std::string& path : {(directory_ / "missing.py").string(), directory_.string()}) {
+  for (const std::string& path : {directory_.file("missing.py"), directory_.path()}) {
     SCOPED_TRACE(path);
     const NibwellExample example(path, "c++");
     EXPECT_EQ(example.str(), "");
     EXPECT_EQ(example.language(), "c++");
-    EXPECT_EQ(example.swigDocString(), Rows({R"("    ")"}));
+    EXPECT_EQ(example.swigDocString(), rows({R"("    ")"}));
   }
 }
 
 // Opening a FIFO for reading waits for a writer, so reading one would hang the header scan.
 TEST_F(ExampleTest, FifoGivesEmptyContentWithoutWaiting) {
-  const std::string path = (directory_ / "pipe.py").string();
+  const std::string path = directory_.file("pipe.py");
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   auto reading = std::async(std::launch::async, [&path] { return NibwellExample(path, "python"); });
   if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
@@ -126,7 +109,7 @@ TEST_F(ExampleTest, IsAPlainValueComparedFieldByField) {
   const NibwellExample empty;
   EXPECT_EQ(empty.str(), "");
   EXPECT_EQ(empty.language(), "");
-  EXPECT_EQ(empty.swigDocString(), Rows({R"("    ")"}));
+  EXPECT_EQ(empty.swigDocString(), rows({R"("    ")"}));
 
   const std::string path = WriteFile("example.cpp", "int x;\n");
   const NibwellExample python(path, "python");

@@ -3,35 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <random>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
+
+using nibwell_test::examples;
+using nibwell_test::nextLine;
+using nibwell_test::readComment;
+using nibwell_test::readWholeFile;
+using nibwell_test::TempDirectory;
 
 const std::string kExampleDirectory = NIBWELL_TEST_DATA_DIR "/records";
 const std::map<std::string, std::string> kFunctionTypes = {{"double", "float"}, {"int", "int"}};
 const std::map<std::string, std::string> kParameterTypes = {{"double", "float"}, {"int", "int"}};
 
-// Hands the comment that opens `stream` over the way the header scan does: the "/*!" line has
-// already been read when the record takes the stream.
+// Reads the function comment that opens `stream` as the header scan hands it over.
 NibwellFunction readFunction(
     std::istream& stream, const std::string& className = "",
     const std::map<std::string, std::string>& functionTypes = kFunctionTypes) {
-  std::string opening;
-  std::getline(stream, opening);
-  return NibwellFunction(&stream, className, kExampleDirectory, functionTypes, kParameterTypes);
-}
-
-// The line a caller reads next, so a test can tell where a reader left the shared stream.
-std::string nextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return "<end of input>";
-  return line;
+  return readComment<NibwellFunction>(stream, className, kExampleDirectory, functionTypes,
+                                      kParameterTypes);
 }
 
 std::vector<std::string> noteTexts(const NibwellFunction& record) {
@@ -39,31 +36,6 @@ std::vector<std::string> noteTexts(const NibwellFunction& record) {
   for (const NibwellNote& note : record.notes()) texts.push_back(note.str());
   return texts;
 }
-
-std::string readWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// A directory of its own for the files a test writes, removed with everything in it.
-class TempDirectory {
- public:
-  TempDirectory() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("nibwell_function_test_" + std::to_string(std::random_device{}()) + "_" +
-             std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A documented method of a class Rectangle; both tables map double to float.
 const char kScaledAreaComment[] = R"(/*!
@@ -289,16 +261,11 @@ TEST(NibwellFunctionReadTest, ResolvesExampleFilesInTheExampleDirectory) {
  */
 )");
   NibwellFunction record = readFunction(stream);
-  auto example = [](const std::string& file, const std::string& language) {
-    return NibwellExample(kExampleDirectory + "/" + file, language);
-  };
   // On a line with both tags the Python example takes the line's first brace argument.
   EXPECT_EQ(record.pythonExamples(),
-            (std::vector<NibwellExample>{example("scaled_area.py", "python"),
-                                         example("area.cpp", "python"),
-                                         example("missing.py", "python")}));
-  EXPECT_EQ(record.cppExamples(), (std::vector<NibwellExample>{example("area.cpp", "c++"),
-                                                               example("scaled_area.py", "c++")}));
+            examples(kExampleDirectory, {"scaled_area.py", "area.cpp", "missing.py"}, "python"));
+  EXPECT_EQ(record.cppExamples(),
+            examples(kExampleDirectory, {"area.cpp", "scaled_area.py"}, "c++"));
   ASSERT_EQ(record.pythonExamples().size(), 3u);
   EXPECT_EQ(record.pythonExamples()[0].str(), "r.scaledArea(2.0)\n");
   EXPECT_EQ(record.pythonExamples()[2].str(), "");
@@ -316,7 +283,7 @@ TEST(NibwellFunctionReadTest, EndOfInputInsideTheCommentKeepsWhatWasRead) {
   // The end line never came, so the signatures were never built.
   EXPECT_EQ(record.signature(), "int ");
   EXPECT_EQ(record.pySignature(), "");
-  EXPECT_EQ(nextLine(stream), "<end of input>");
+  EXPECT_EQ(nextLine(stream), std::nullopt);
 }
 
 TEST(NibwellFunctionReadTest, TableEntryForTheEmptyTypeGivesNoReturnAnnotation) {

@@ -11,19 +11,12 @@
 
 #include <nibwell/nibwell_description.h>
 
+#include "test_support.h"
+
 namespace {
 
-std::optional<std::string> NextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return std::nullopt;
-  return line;
-}
-
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
+using nibwell_test::nextLine;
+using nibwell_test::rows;
 
 TEST(NoteTest, ReadsTheBlockAndLeavesTheStreamAtTheStopLine) {
   struct Case {
@@ -50,7 +43,7 @@ TEST(NoteTest, ReadsTheBlockAndLeavesTheStreamAtTheStopLine) {
     std::istringstream stream(c.input);
     const NibwellNote note(&stream, c.tagLine);
     EXPECT_EQ(note.str(), c.expected);
-    EXPECT_EQ(NextLine(stream), c.nextLine);
+    EXPECT_EQ(nextLine(stream), c.nextLine);
   }
 }
 
@@ -62,14 +55,14 @@ TEST(NoteTest, SecondReaderOfALineStopsAtTheFirstReadersStopLine) {
   const NibwellNote note(&stream, line);
   EXPECT_EQ(description.str(), "A  B\nmore");
   EXPECT_EQ(note.str(), "A  B");
-  EXPECT_EQ(NextLine(stream), " */");
+  EXPECT_EQ(nextLine(stream), " */");
 }
 
 TEST(NoteTest, FragmentIsOneIndentedLiteralPerLine) {
   std::istringstream stream(" * Second \"line\".\n */\n");
   const NibwellNote note(&stream, " * @note First.");
-  EXPECT_EQ(note.swigDocString(), Rows({R"("    First.\n")", R"("    Second \"line\".")"}));
-  EXPECT_EQ(NibwellNote().swigDocString(), Rows({R"("    ")"}));
+  EXPECT_EQ(note.swigDocString(), rows({R"("    First.\n")", R"("    Second \"line\".")"}));
+  EXPECT_EQ(NibwellNote().swigDocString(), rows({R"("    ")"}));
 }
 
 TEST(NoteTest, IsAPlainValue) {

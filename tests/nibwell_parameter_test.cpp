@@ -4,62 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <ios>
 #include <map>
 #include <optional>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
-std::optional<std::string> NextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return std::nullopt;
-  return line;
-}
-
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
+using nibwell_test::FarOffsetStreamBuf;
+using nibwell_test::nextLine;
+using nibwell_test::rows;
 
 const std::map<std::string, std::string> kParameterTypes = {
     {"int", "int"}, {"double", "float"}, {"std::string", "str"}};
-
-// A read-only stream buffer whose positions start at 3 GiB, as deep inside a large header.
-// A reader that keeps positions in 32 bits cannot seek back into it.
-class FarOffsetStreamBuf : public std::streambuf {
- public:
-  static constexpr std::streamoff kBase = std::streamoff{3} << 30;
-
-  explicit FarOffsetStreamBuf(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
-
- protected:
-  pos_type seekoff(off_type off, std::ios_base::seekdir dir,
-                   std::ios_base::openmode which) override {
-    off_type target = off;
-    if (dir == std::ios_base::cur) target += kBase + (gptr() - eback());
-    if (dir == std::ios_base::end) target += kBase + static_cast<off_type>(text_.size());
-    return seekpos(pos_type(target), which);
-  }
-
-  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-    const off_type index = static_cast<off_type>(pos) - kBase;
-    if (!(which & std::ios_base::in) || index < 0 || index > static_cast<off_type>(text_.size())) {
-      return pos_type(off_type(-1));
-    }
-    setg(eback(), eback() + index, egptr());
-    return pos;
-  }
-
- private:
-  std::string text_;
-};
 
 TEST(ParameterTest, ReadsNameDescriptionAndTypeAndGivesTheTypeLineBack) {
   struct Case {
@@ -122,7 +82,7 @@ TEST(ParameterTest, ReadsNameDescriptionAndTypeAndGivesTheTypeLineBack) {
     EXPECT_EQ(parameter.description().str(), c.description);
     EXPECT_EQ(parameter.type(), c.type);
     EXPECT_EQ(parameter.pyType(), c.pyType);
-    EXPECT_EQ(NextLine(stream), c.nextLine);
+    EXPECT_EQ(nextLine(stream), c.nextLine);
   }
 }
 
@@ -132,7 +92,7 @@ TEST(ParameterTest, RestoresPositionsBeyondTwoGibibytes) {
   const NibwellParameter parameter(&stream, " * @param x the x", kParameterTypes);
   EXPECT_EQ(parameter.description().str(), "the x\nmore");
   EXPECT_EQ(parameter.type(), "int");
-  EXPECT_EQ(NextLine(stream), " * @type{int}");
+  EXPECT_EQ(nextLine(stream), " * @type{int}");
 }
 
 TEST(ParameterTest, FragmentShowsNameTypeAndDescription) {
@@ -143,19 +103,19 @@ TEST(ParameterTest, FragmentShowsNameTypeAndDescription) {
   };
   const std::vector<Case> cases = {
       {" * @param count number of items,", " *        at most 100.\n * @type{int}\n",
-       Rows({R"("count: int\n")", R"("    number of items,\n")", R"("    at most 100.")",
+       rows({R"("count: int\n")", R"("    number of items,\n")", R"("    at most 100.")",
              R"("\n")"})},
       {" * @param x the x", " * @type{double}\n",
-       Rows({R"("x: float\n")", R"("    the x")", R"("\n")"})},
+       rows({R"("x: float\n")", R"("    the x")", R"("\n")"})},
       {" * @param n the n", " * @type{size_t}\n",
-       Rows({R"("n: size_t\n")", R"("    the n")", R"("\n")"})},
+       rows({R"("n: size_t\n")", R"("    the n")", R"("\n")"})},
       {" * @param count the count", " */\n",
-       Rows({R"("count\n")", R"("    the count")", R"("\n")"})},
+       rows({R"("count\n")", R"("    the count")", R"("\n")"})},
       // An empty description adds no rows, not even the closing one.
-      {" * @param x", " * @type{int}\n", Rows({R"("x: int\n")"})},
-      {" * @param", " * @type{int}\n", Rows({R"(": int\n")"})},
-      {" * @param", " */\n", Rows({R"("\n")"})},
-      {" * @param s a \"name\"", " */\n", Rows({R"("s\n")", R"("    a \"name\"")", R"("\n")"})},
+      {" * @param x", " * @type{int}\n", rows({R"("x: int\n")"})},
+      {" * @param", " * @type{int}\n", rows({R"(": int\n")"})},
+      {" * @param", " */\n", rows({R"("\n")"})},
+      {" * @param s a \"name\"", " */\n", rows({R"("s\n")", R"("    a \"name\"")", R"("\n")"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("tag line '" + c.tagLine + "'");
@@ -170,13 +130,13 @@ TEST(ParameterTest, TypeSetterChangesOnlyTheCppType) {
   withPyType.type("long double");
   EXPECT_EQ(withPyType.type(), "long double");
   EXPECT_EQ(withPyType.pyType(), "float");
-  EXPECT_EQ(withPyType.swigDocString(), Rows({R"("x: float\n")"}));
+  EXPECT_EQ(withPyType.swigDocString(), rows({R"("x: float\n")"}));
 
   std::istringstream unmapped(" */\n");
   NibwellParameter withoutPyType(&unmapped, " * @param x", kParameterTypes);
   withoutPyType.type("int");
   EXPECT_EQ(withoutPyType.pyType(), "");
-  EXPECT_EQ(withoutPyType.swigDocString(), Rows({R"("x: int\n")"}));
+  EXPECT_EQ(withoutPyType.swigDocString(), rows({R"("x: int\n")"}));
 }
 
 TEST(ParameterTest, IsAPlainValueComparedFieldByField) {
@@ -185,7 +145,7 @@ TEST(ParameterTest, IsAPlainValueComparedFieldByField) {
   EXPECT_EQ(empty.type(), "");
   EXPECT_EQ(empty.pyType(), "");
   EXPECT_EQ(empty.description(), NibwellDescription());
-  EXPECT_EQ(empty.swigDocString(), Rows({R"("\n")"}));
+  EXPECT_EQ(empty.swigDocString(), rows({R"("\n")"}));
 
   // Same name, type and description; only the Python type differs.
   std::istringstream first(" * @type{double}\n");

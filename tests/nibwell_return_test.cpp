@@ -9,19 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
-std::optional<std::string> NextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return std::nullopt;
-  return line;
-}
-
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
+using nibwell_test::nextLine;
+using nibwell_test::rows;
 
 TEST(ReturnTest, ReadsTheDescriptionAndRendersItWithAClosingRow) {
   struct Case {
@@ -34,20 +27,20 @@ TEST(ReturnTest, ReadsTheDescriptionAndRendersItWithAClosingRow) {
   };
   const std::vector<Case> cases = {
       {"one line", " * @return the old count", " */\nvoid g();\n", "the old count",
-       Rows({R"("    the old count")", R"("\n")"}), " */"},
+       rows({R"("    the old count")", R"("\n")"}), " */"},
       {"continuation lines", " * @return first", " *   second\n * @note n\n */\n", "first\nsecond",
-       Rows({R"("    first\n")", R"("    second")", R"("\n")"}), " * @note n"},
+       rows({R"("    first\n")", R"("    second")", R"("\n")"}), " * @note n"},
       // No test for an empty description: the fragment still has both rows.
-      {"nothing after the tag", " * @return", " */\n", "", Rows({R"("    ")", R"("\n")"}), " */"},
+      {"nothing after the tag", " * @return", " */\n", "", rows({R"("    ")", R"("\n")"}), " */"},
       // The tag line is cleaned here and again by the description reader.
       {"tag line cleaned twice", " * @return a * b", " */\n", "a b",
-       Rows({R"("    a b")", R"("\n")"}), " */"},
+       rows({R"("    a b")", R"("\n")"}), " */"},
       {"comment end on the tag line", " * @return the x. */", "int f();\n", "the x.",
-       Rows({R"("    the x.")", R"("\n")"}), "int f();"},
+       rows({R"("    the x.")", R"("\n")"}), "int f();"},
       {"quotes and backslashes", " * @return the \"old\" count in C:\\", " */\n",
-       "the \\\"old\\\" count in C:\\\\", Rows({R"("    the \"old\" count in C:\\")", R"("\n")"}),
+       "the \\\"old\\\" count in C:\\\\", rows({R"("    the \"old\" count in C:\\")", R"("\n")"}),
        " */"},
-      {"end of input", " * @return x ", "", "x ", Rows({R"("    x ")", R"("\n")"}), std::nullopt},
+      {"end of input", " * @return x ", "", "x ", rows({R"("    x ")", R"("\n")"}), std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,7 +49,7 @@ TEST(ReturnTest, ReadsTheDescriptionAndRendersItWithAClosingRow) {
     EXPECT_EQ(result.description().str(), c.description);
     EXPECT_EQ(result.type(), "");
     EXPECT_EQ(result.swigDocString(), c.fragment);
-    EXPECT_EQ(NextLine(stream), c.nextLine);
+    EXPECT_EQ(nextLine(stream), c.nextLine);
   }
 }
 
@@ -75,7 +68,7 @@ TEST(ReturnTest, DefaultIsEmpty) {
   const NibwellReturn result;
   EXPECT_EQ(result.description(), NibwellDescription());
   EXPECT_EQ(result.type(), "");
-  EXPECT_EQ(result.swigDocString(), Rows({R"("    ")", R"("\n")"}));
+  EXPECT_EQ(result.swigDocString(), rows({R"("    ")", R"("\n")"}));
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
+
+using nibwell_test::readWholeFile;
+using nibwell_test::signatures;
+using nibwell_test::TempDirectory;
+using nibwell_test::writeWholeFile;
 
 using TypeTable = std::map<std::string, std::string>;
 
@@ -18,49 +22,12 @@ const std::string kDataDirectory = NIBWELL_TEST_DATA_DIR;
 const TypeTable kFunctionTypes = {{"double", "float"}, {"int", "int"}};
 const TypeTable kParameterTypes = {{"double", "float"}, {"int", "int"}};
 
-std::string readWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-}
-
-// A directory of its own for the headers and interface files a test writes, removed with
-// everything in it.
-class TempDirectory {
- public:
-  TempDirectory() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("nibwell_test_" + std::to_string(std::random_device{}()) + "_" +
-             std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Builds a set from header text, through a header file as a caller would.
 Nibwell readSet(const std::string& headerText) {
   TempDirectory directory;
   const std::string path = directory.file("header.h");
   writeWholeFile(path, headerText);
   return Nibwell(path, kDataDirectory + "/records", &kFunctionTypes, &kParameterTypes);
-}
-
-std::vector<std::string> signatures(const std::vector<NibwellFunction>& records) {
-  std::vector<std::string> texts;
-  for (const NibwellFunction& record : records) texts.push_back(record.signature());
-  return texts;
 }
 
 std::vector<std::string> names(const std::vector<NibwellClass>& records) {

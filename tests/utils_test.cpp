@@ -4,62 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <ios>
 #include <optional>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include <nibwell/nibwell_parameter.h>
 
+#include "test_support.h"
+
 namespace {
 
-// The line a caller's next read returns, or nothing when that read fails.
-std::optional<std::string> NextLine(std::istream& stream) {
-  std::string line;
-  if (!std::getline(stream, line)) return std::nullopt;
-  return line;
-}
-
-// Joins rows as they appear in an interface file: each row ended by a line feed.
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
-
-// A read-only stream buffer whose positions start at 3 GiB, as deep inside a large header.
-// A reader that keeps positions in 32 bits cannot seek back into it.
-class FarOffsetStreamBuf : public std::streambuf {
- public:
-  static constexpr std::streamoff kBase = std::streamoff{3} << 30;
-
-  explicit FarOffsetStreamBuf(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
-
- protected:
-  pos_type seekoff(off_type off, std::ios_base::seekdir dir,
-                   std::ios_base::openmode which) override {
-    off_type target = off;
-    if (dir == std::ios_base::cur) target += kBase + (gptr() - eback());
-    if (dir == std::ios_base::end) target += kBase + static_cast<off_type>(text_.size());
-    return seekpos(pos_type(target), which);
-  }
-
-  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-    const off_type index = static_cast<off_type>(pos) - kBase;
-    if (!(which & std::ios_base::in) || index < 0 || index > static_cast<off_type>(text_.size())) {
-      return pos_type(off_type(-1));
-    }
-    setg(eback(), eback() + index, egptr());
-    return pos;
-  }
-
- private:
-  std::string text_;
-};
+using nibwell_test::FarOffsetStreamBuf;
+using nibwell_test::nextLine;
+using nibwell_test::rows;
 
 // --- Line tests ------------------------------------------------------------------------------
 
@@ -118,27 +76,27 @@ TEST(GetDocStringTypeTest, DecidesFromTheNextLineAndGivesItBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE("next line '" + c.nextLine + "'");
     std::istringstream stream("/*!\n" + c.nextLine + "\nafter\n");
-    NextLine(stream);  // The caller has just read the "/*!" line.
+    nextLine(stream);  // The caller has just read the "/*!" line.
     // The buffer's own content must play no part.
     EXPECT_EQ(getDocStringType(&stream, "@class @function"), c.expected);
-    EXPECT_EQ(NextLine(stream), c.nextLine);
-    EXPECT_EQ(NextLine(stream), "after");
+    EXPECT_EQ(nextLine(stream), c.nextLine);
+    EXPECT_EQ(nextLine(stream), "after");
   }
 }
 
 TEST(GetDocStringTypeTest, EndOfInputGivesNoKindAndTheStreamStaysFailed) {
   std::istringstream stream("/*!\n");
-  NextLine(stream);
+  nextLine(stream);
   EXPECT_EQ(getDocStringType(&stream, "@class"), "");
-  EXPECT_EQ(NextLine(stream), std::nullopt);
+  EXPECT_EQ(nextLine(stream), std::nullopt);
 }
 
 TEST(GetDocStringTypeTest, RestoresPositionsBeyondTwoGibibytes) {
   FarOffsetStreamBuf buffer("/*!\n * @class{Shape}\n");
   std::istream stream(&buffer);
-  NextLine(stream);
+  nextLine(stream);
   EXPECT_EQ(getDocStringType(&stream, ""), "class");
-  EXPECT_EQ(NextLine(stream), " * @class{Shape}");
+  EXPECT_EQ(nextLine(stream), " * @class{Shape}");
 }
 
 // --- Cleaning and trimming ----------------------------------------------------------------------
@@ -300,7 +258,7 @@ TEST(ProcessNibwellIgnoreTest, SkipsThroughTheClosingLineOnlyForFunctionComments
     SCOPED_TRACE("kind '" + c.kind + "', line '" + c.line + "'");
     std::istringstream stream(c.input);
     processNibwellIgnore(&stream, c.line, c.kind);
-    EXPECT_EQ(NextLine(stream), c.nextLine);
+    EXPECT_EQ(nextLine(stream), c.nextLine);
   }
 }
 
@@ -353,6 +311,10 @@ TEST(EscapeDocStringTextTest, MakesEveryLineAValidLiteralBody) {
       // The rule holds per line: a backslash before a line feed ends its line.
       {"a\\\n\"b\"", "a\\\\\n\\\"b\\\""},
       {"one\n\ntwo \"x\"\n", "one\n\ntwo \\\"x\\\"\n"},
+      // On a CRLF header the line a backslash ends still holds its carriage return.
+      {"C:\\\r\nnext", "C:\\\\\r\nnext"},
+      {"C:\\\r", "C:\\\\\r"},
+      {"a\\\rb", "a\\\rb"},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -410,16 +372,16 @@ TEST(IndentSwigDocStringLineTest, MakesOneIndentedLiteralPerLine) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"Scale factor.", Rows({R"("    Scale factor.")"})},
+      {"Scale factor.", rows({R"("    Scale factor.")"})},
       {"Area after scaling.\nBoth sides are multiplied.",
-       Rows({R"("    Area after scaling.\n")", R"("    Both sides are multiplied.")"})},
-      {"r.scaledArea(2.0)\n", Rows({R"("    r.scaledArea(2.0)\n")", R"("    ")"})},
-      {"", Rows({R"("    ")"})},
-      {"\n\n", Rows({R"("    \n")", R"("    \n")", R"("    ")"})},
-      {R"(x = \"a\")", Rows({R"("    x = \"a\"")"})},
+       rows({R"("    Area after scaling.\n")", R"("    Both sides are multiplied.")"})},
+      {"r.scaledArea(2.0)\n", rows({R"("    r.scaledArea(2.0)\n")", R"("    ")"})},
+      {"", rows({R"("    ")"})},
+      {"\n\n", rows({R"("    \n")", R"("    \n")", R"("    ")"})},
+      {R"(x = \"a\")", rows({R"("    x = \"a\"")"})},
       // Nothing is escaped here.
-      {R"(say "hi")", Rows({R"("    say "hi"")"})},
-      {"a\r\nb", Rows({"\"    a\r\\n\"", R"("    b")"})},
+      {R"(say "hi")", rows({R"("    say "hi"")"})},
+      {"a\r\nb", rows({"\"    a\r\\n\"", R"("    b")"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("text '" + c.text + "'");
@@ -451,7 +413,7 @@ TEST(ReadDocStringBlockTest, ReadsToTheStopLineAndGivesItBack) {
     SCOPED_TRACE(c.name);
     std::istringstream stream(c.input);
     EXPECT_EQ(readDocStringBlock(&stream, c.tagLine), c.expected);
-    EXPECT_EQ(NextLine(stream), c.nextLine);
+    EXPECT_EQ(nextLine(stream), c.nextLine);
   }
 }
 
@@ -459,7 +421,7 @@ TEST(ReadDocStringBlockTest, RestoresPositionsBeyondTwoGibibytes) {
   FarOffsetStreamBuf buffer(" * more\n * @param x\n");
   std::istream stream(&buffer);
   EXPECT_EQ(readDocStringBlock(&stream, " * @brief Text"), "Text\nmore");
-  EXPECT_EQ(NextLine(stream), " * @param x");
+  EXPECT_EQ(nextLine(stream), " * @param x");
 }
 
 }  // namespace
