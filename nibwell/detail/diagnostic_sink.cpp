@@ -29,12 +29,11 @@ DiagnosticSink* DiagnosticSink::of(std::istream* stream) {
 
 std::streamoff DiagnosticSink::startOfLineJustRead(std::istream* stream,
                                                    const std::string& line) const {
-  // After a last line without a line feed the stream is at its end, and asking it for its
-  // position would fail it.
-  std::streamoff end = stream->eof() ? static_cast<std::streamoff>(text_.size())
-                                     : static_cast<std::streamoff>(stream->rdbuf()->pubseekoff(
-                                           0, std::ios_base::cur, std::ios_base::in)) -
-                                           1;
+  // The sink rides on a stream over the header held in memory, whose buffer reaches to the end
+  // of the text: what is left in it tells the position without a seek. After a last line
+  // without a line feed the stream is at its end.
+  std::streamoff end = static_cast<std::streamoff>(text_.size());
+  if (!stream->eof()) end -= stream->rdbuf()->in_avail() + 1;
   return std::max<std::streamoff>(0, end - static_cast<std::streamoff>(line.size()));
 }
 
@@ -60,6 +59,7 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
 // starts is made on the first report.
 int DiagnosticSink::lineNumber(std::streamoff offset) {
   if (lineStarts_.empty()) {
+    lineStarts_.reserve(text_.size() / 32);
     lineStarts_.push_back(0);
     for (std::size_t at = text_.find('\n'); at != std::string::npos;
          at = text_.find('\n', at + 1)) {

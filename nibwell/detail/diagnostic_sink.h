@@ -14,7 +14,8 @@
 // null test.
 class DiagnosticSink {
  public:
-  // `text` is the whole header; it must outlive the sink.
+  // `text` is the whole header; it must outlive the sink, which is attached only to a stream
+  // whose buffer holds that text whole.
   DiagnosticSink(std::string file, const std::string& text,
                  std::vector<NibwellDiagnostic>* diagnostics);
 
