@@ -21,12 +21,18 @@ std::string lineAndColumn(const std::string& text, std::size_t offset) {
   return std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
 }
 
-// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column 2:
-// syntax error ..."; keep the reason only, the position is given in our own form.
-std::string parseErrorReason(const nlohmann::json::parse_error& error) {
+// nlohmann's messages read "[json.exception.parse_error.101] parse error at line 1, column 2:
+// syntax error ..." or "[json.exception.out_of_range.406] number overflow ...": keep the reason
+// only, the position is given in our own form.
+std::string errorReason(const nlohmann::json::exception& error) {
   std::string message = error.what();
+  std::string::size_type tagEnd = message.find("] ");
+  if (tagEnd != std::string::npos) message.erase(0, tagEnd + 2);
   std::string::size_type reason = message.find(": ");
-  return reason == std::string::npos ? message : message.substr(reason + 2);
+  if (message.rfind("parse error", 0) == 0 && reason != std::string::npos) {
+    message.erase(0, reason + 2);
+  }
+  return message;
 }
 
 void addTable(const nlohmann::json& table, const std::string& key, const std::string& fileName,
@@ -81,7 +87,10 @@ void addTypeTables(const std::string& text, const std::string& fileName, TypeTab
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     throw CommandError(fileName + ":" + lineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
-                       ": not valid JSON: " + parseErrorReason(error));
+                       ": not valid JSON: " + errorReason(error));
+  } catch (const nlohmann::json::exception& error) {
+    // Text that parses but cannot be held, such as a number too large for a double.
+    throw CommandError(fileName + ": not valid JSON: " + errorReason(error));
   }
   if (!document.is_object()) {
     throw CommandError(fileName + ": expected an object with \"function\" and \"parameter\"");

@@ -61,9 +61,10 @@ void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::strin
   bool taken = takenBy != 0 || (checks.previousHadParam && substringInString(line, "@type"));
   checks.previousHadParam = takenBy & kParameter;
   if (taken) return;
+  // Comment stars and white space are decoration, not text.
   std::string text = textBeforeCommentEnd(line);
-  if (!hasText(text)) return;
-  std::size_t column = text.find_first_not_of(" \t*");
+  std::size_t column = text.find_first_not_of(" \t\n\r\f\v*");
+  if (column == std::string::npos) return;
   text.erase(0, column);
   removeTrailingWhiteSpace(text);
   checks.sink->report(

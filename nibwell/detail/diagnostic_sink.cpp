@@ -113,10 +113,3 @@ void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t
                      " name alone; SWIG will not attach this docstring");
   }
 }
-
-bool hasText(std::string line) {
-  removeLeadingWhiteSpace(line);
-  line.erase(0, line.find_first_not_of('*'));
-  removeLeadingWhiteSpace(line);
-  return !line.empty();
-}

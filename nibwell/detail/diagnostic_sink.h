@@ -55,7 +55,4 @@ void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::s
 void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
                      const std::string& name, const std::string& what);
 
-// Whether a comment line holds anything but white space and comment stars.
-bool hasText(std::string line);
-
 #endif  // NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_

@@ -148,6 +148,9 @@ def test_help_and_version():
     ('["int"]', ["-t", "types.json", "shapes.h"],
      'types.json: expected an object with "function" and "parameter"'),
     ('{"functions": {}}', ["-t", "types.json", "shapes.h"], 'types.json: unknown key "functions"'),
+    # JSON that parses but cannot be held (found by fuzzing: it ended the program).
+    ('{"function": {"double": 1e999}}', ["-t", "types.json", "shapes.h"],
+     "types.json: not valid JSON: number overflow parsing '1e999'"),
     (None, ["-o", "no/such/dir/out.i", "shapes.h"],
      "no/such/dir/out.i: cannot write: No such file or directory"),
     (None, ["-o", "/dev/full", "shapes.h"], "/dev/full: cannot write: No space left on device"),

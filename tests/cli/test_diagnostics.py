@@ -97,6 +97,11 @@ def test_a_clean_project_gives_no_warning(tmp_path):
     result = run("-o", "-", "-e", "snippets", "-t", "types.json", "include/geometry.h",
                  cwd=EXAMPLES)
     assert (result.returncode, result.stderr) == (0, "")
+    # Lines of comment stars alone are decoration (found by fuzzing: " * *" gave a warning at a
+    # column past the end of the line).
+    (tmp_path / "stars.h").write_text("/*!\n * @function{f}\n * *\n **\n */\n")
+    result = run("stars.h", cwd=tmp_path)
+    assert (result.returncode, result.stderr) == (0, "")
     # A class comment whose last tag line closes it, and braces in comments, are fine.
     (tmp_path / "clean.h").write_text(
         "/*!\n * @class Shape\n * @brief A shape. */\nclass Shape {\n"
