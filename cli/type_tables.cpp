@@ -35,6 +35,11 @@ std::string errorReason(const nlohmann::json::exception& error) {
   return message;
 }
 
+// A key as JSON writes it, so that a message stays on one line whatever the key holds.
+std::string quoted(const std::string& key) {
+  return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void addTable(const nlohmann::json& table, const std::string& key, const std::string& fileName,
               std::map<std::string, std::string>& target) {
   if (!table.is_object()) {
@@ -42,8 +47,8 @@ void addTable(const nlohmann::json& table, const std::string& key, const std::st
   }
   for (const auto& [cppType, pyType] : table.items()) {
     if (!pyType.is_string()) {
-      throw CommandError(fileName + ": \"" + key + "\": the value of \"" + cppType +
-                         "\" is not a string");
+      throw CommandError(fileName + ": \"" + key + "\": the value of " + quoted(cppType) +
+                         " is not a string");
     }
     target[cppType] = pyType.get<std::string>();
   }
@@ -82,6 +87,11 @@ TypeTables defaultTypeTables() {
 }
 
 void addTypeTables(const std::string& text, const std::string& fileName, TypeTables& tables) {
+  // The JSON reader takes a NUL byte for the end of the text and would ignore what follows.
+  std::string::size_type nul = text.find('\0');
+  if (nul != std::string::npos) {
+    throw CommandError(fileName + ":" + lineAndColumn(text, nul) + ": not valid JSON: a NUL byte");
+  }
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text);
@@ -101,8 +111,8 @@ void addTypeTables(const std::string& text, const std::string& fileName, TypeTab
     } else if (key == "parameter") {
       addTable(table, key, fileName, tables.parameter);
     } else {
-      throw CommandError(fileName + ": unknown key \"" + key +
-                         "\" (expected \"function\" and \"parameter\")");
+      throw CommandError(fileName + ": unknown key " + quoted(key) +
+                         " (expected \"function\" and \"parameter\")");
     }
   }
 }

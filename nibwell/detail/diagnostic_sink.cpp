@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -95,9 +96,12 @@ void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::s
                           const std::string& path) {
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (std::filesystem::is_regular_file(status)) return;
-  std::string problem =
-      std::filesystem::exists(status) ? "is not a regular file" : "does not exist";
+  bool isRegular = std::filesystem::is_regular_file(status);
+  // An empty regular file is a fine, if empty, example.
+  if (isRegular && std::ifstream(path, std::ios::binary)) return;
+  std::string problem = isRegular                         ? "cannot be read"
+                        : std::filesystem::exists(status) ? "is not a regular file"
+                                                          : "does not exist";
   sink->report(lineStart, column, "missing-example",
                "example file '" + path + "' " + problem + ": its Example section will be empty");
 }

@@ -1,0 +1,229 @@
+"""Bad input through the nibwell command. Whatever bytes a header holds, and whatever path a
+header, an example tag, the types option or the output option names, the command ends in bounded
+time with the directives or with one error line and exit code 2, and an error leaves every file
+as it was."""
+
+import os
+import re
+import shutil
+import tempfile
+from pathlib import Path
+
+import pytest
+
+from test_command import run
+
+# A reader that blocks on a FIFO or reads /dev/zero without end fails its row instead of hanging.
+TIMEOUT = 120
+BIG = 10_000_000
+
+
+def directive(target, signature, body=b""):
+    return b'%feature("docstring")\n' + target + b'\n"' + signature + b'\\n"\n' + body + b";"
+
+
+def class_directive(name, body=b'""\n'):
+    return b'%feature("docstring")\n' + name + b"\n" + body + b";"
+
+
+def section(heading, fragment):
+    return b'"\\n' + heading + b'\\n"\n"--------------------\\n"\n' + fragment
+
+
+def description(text):
+    return section(b"Description", b'"    ' + text + b'"\n') + b'"\\n"\n'
+
+
+def parameter(row, text):
+    return section(b"Parameters", b'"' + row + b'\\n"\n"    ' + text + b'"\n"\\n"\n')
+
+
+EMPTY_EXAMPLE = section(b"Example", b'"    "\n')
+
+
+@pytest.fixture
+def workspace():
+    """A directory of the test's own, which an unprivileged user may also write to."""
+    path = Path(tempfile.mkdtemp())
+    path.chmod(0o777)
+    yield path
+    shutil.rmtree(path)
+
+
+def warnings(stderr, header):
+    """The (line, column, name) of every warning line; any other line fails the test."""
+    pattern = re.escape(header) + rb":(\d+):(\d+): warning: .+ \[-W([a-z-]+)\]"
+    found = []
+    for line in stderr.splitlines():
+        match = re.fullmatch(pattern, line)
+        assert match, line
+        found.append((int(match[1]), int(match[2]), match[3].decode()))
+    return found
+
+
+def snapshot(directory):
+    return {path.name: path.read_bytes() if path.is_file() else None
+            for path in directory.iterdir()}
+
+
+# Each header is read into out.i, which held "old"; the command must succeed with exactly this
+# text and these warnings (line, byte column, name), and leave no other file behind.
+HEADER_CASES = [
+    pytest.param(b"", b"", [], id="empty file"),
+    pytest.param(
+        b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
+        directive(b"f\x00g", b"f\x00g()->int", description(b"a\x00b")),
+        [(2, 4, "invalid-target")],
+        id="binary bytes with NULs"),
+    pytest.param(
+        b"/*!\n * @function{caf\xe9} @type{double}\n * @brief Co\xfbt \xff\xfe \x80.\n */\n",
+        directive(b"caf\xe9", b"caf\xe9()->float", description(b"Co\xfbt \xff\xfe \x80.")),
+        [(2, 4, "invalid-target")],
+        id="non-UTF-8 text"),
+    pytest.param(
+        b"/*!\r\n * @function{area} @type{double}\r\n * @brief Area.\r\n"
+        b" * @param scale the scale\r\n * @type{double}\r\n */\r\n"
+        b"/*!\r\n * @class Box\r\n */\r\nclass Box {\r\n  /*!\r\n"
+        b"   * @function{size} @type{int} @const\r\n   */\r\n  int size() const;\r\n};\r\n",
+        directive(b"area", b"area(scale)->float",
+                  description(b"Area.") + parameter(b"scale: float", b"the scale"))
+        + class_directive(b"Box") + directive(b"Box::size", b"size()->int"),
+        [],
+        id="CRLF line ends"),
+    pytest.param(
+        b"/*!\n * @function{big}\n * @brief " + b"y" * BIG + b" */",
+        directive(b"big", b"big()", description(b"y" * BIG)),
+        [],
+        id="10 MB line without line feed"),
+    pytest.param(
+        b"/*!\n * @function{f}\n */\n/*!",
+        directive(b"f", b"f()"),
+        [],
+        id="/*! as the last line"),
+    # The record keeps what it read; without an end line its signatures are never built.
+    pytest.param(
+        b"/*!\n * @function{open} @type{int}\n * @brief Never closed.\n"
+        b" * @param x the x\n * @type{double}\n",
+        directive(b"open", b"", description(b"Never closed.") + parameter(b"x: float", b"the x")),
+        [(1, 1, "unterminated-comment")],
+        id="unterminated comment"),
+    pytest.param(
+        b"/*!\n * @class Box\n * @brief A box.\n */\nclass Box {\n"
+        b"  /*!\n   * @function{size} @type{int}\n   */\n  int size();\n",
+        class_directive(b"Box", description(b"A box.")) + directive(b"Box::size", b"size()->int"),
+        [(1, 1, "unterminated-comment")],
+        id="class body never closed"),
+    # Found by fuzzing: this line once gave a text-dropped warning of empty text at column 0.
+    pytest.param(
+        b"/*!\n * @function{f}\n * *\n */\n",
+        directive(b"f", b"f()"),
+        [],
+        id="a line of comment stars"),
+]
+
+
+@pytest.mark.parametrize("header, expected, expected_warnings", HEADER_CASES)
+def test_any_header_bytes_give_directives(workspace, header, expected, expected_warnings):
+    (workspace / "bad.h").write_bytes(header)
+    (workspace / "out.i").write_bytes(b"old")
+    result = run("-o", "out.i", "bad.h", cwd=workspace, text=False, timeout=TIMEOUT)
+    assert (result.returncode, result.stdout) == (0, b"")
+    assert warnings(result.stderr, b"bad.h") == expected_warnings
+    assert (workspace / "out.i").read_bytes() == expected
+    assert sorted(snapshot(workspace)) == ["bad.h", "out.i"]
+
+
+def zero_device(directory):
+    """A relative path from `directory` to /dev/zero, climbing at least three levels."""
+    return "../" * max(3, len(directory.parts) - 1) + "dev/zero"
+
+
+# An example tag may name anything; what is not a regular file that can be read shows as an
+# empty example, as a missing file does, never blocks or fills memory, and is warned about
+# on the tag's line.
+@pytest.mark.parametrize("name, as_user, warned", [
+    pytest.param("missing.py", False, True, id="missing file"),
+    pytest.param("snippets", False, True, id="directory"),
+    pytest.param("fifo", False, True, id="FIFO"),
+    pytest.param(None, False, True, id="../../../dev/zero"),
+    pytest.param("zero-link", False, True, id="link to /dev/zero"),
+    pytest.param("unreadable.py", True, True, id="unreadable file"),
+])
+def test_an_example_that_is_no_readable_file_is_empty(workspace, name, as_user, warned):
+    name = name or zero_device(workspace)
+    (workspace / "snippets").mkdir()
+    os.mkfifo(workspace / "fifo")
+    (workspace / "zero-link").symlink_to("/dev/zero")
+    (workspace / "unreadable.py").write_text("print(1)\n")
+    (workspace / "unreadable.py").chmod(0o000)
+    (workspace / "show.h").write_text(f"/*!\n * @function{{show}}\n * @PythonExample{{{name}}}\n */\n")
+    result = run("show.h", cwd=workspace, as_user=as_user, text=False, timeout=TIMEOUT)
+    assert result.returncode == 0
+    assert warnings(result.stderr, b"show.h") == ([(3, 4, "missing-example")] if warned else [])
+    assert result.stdout == directive(b"show", b"show()", EMPTY_EXAMPLE)
+
+
+TYPES = "types.json"
+
+# Each of these runs with out.i holding "old": the command must exit 2 with exactly the error
+# line, write nothing to standard output and leave every file as it was.
+ERROR_CASES = [
+    pytest.param(lambda d: (d / "dir.h").mkdir(), ["-o", "out.i", "dir.h"],
+                 "dir.h: is a directory", id="directory as header"),
+    pytest.param(None, ["-o", "out.i", "missing.h"], "missing.h: no such file",
+                 id="missing header"),
+    pytest.param(lambda d: os.mkfifo(d / "fifo.h"), ["-o", "out.i", "fifo.h"],
+                 "fifo.h: is not a regular file", id="FIFO as header"),
+    pytest.param(None, ["-o", "out.i", "/dev/zero"], "/dev/zero: is not a regular file",
+                 id="/dev/zero as header"),
+    pytest.param(lambda d: (d / TYPES).write_bytes(b"area: float\n"),
+                 ["-t", TYPES, "-o", "out.i", "good.h"],
+                 "types.json:1:1: not valid JSON: syntax error while parsing value - "
+                 "invalid literal; last read: 'a'",
+                 id="types file not JSON"),
+    # Found by fuzzing: the JSON reader's out-of-range error once escaped and aborted the command.
+    pytest.param(lambda d: (d / TYPES).write_bytes(b'{"function": {"double": 1e999}}'),
+                 ["-t", TYPES, "-o", "out.i", "good.h"],
+                 "types.json: not valid JSON: number overflow parsing '1e999'",
+                 id="types file with a number out of range"),
+    pytest.param(None, ["-o", "no/such/dir/out.i", "good.h"],
+                 "no/such/dir/out.i: cannot write: No such file or directory",
+                 id="output into a missing directory"),
+    pytest.param(None, ["-o", "/dev/full", "good.h"],
+                 "/dev/full: cannot write: No space left on device", id="output to /dev/full"),
+]
+
+
+@pytest.mark.parametrize("setup, arguments, message", ERROR_CASES)
+def test_bad_paths_and_types_fail_and_touch_nothing(workspace, setup, arguments, message):
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / "out.i").write_bytes(b"old")
+    if setup is not None:
+        setup(workspace)
+    before = snapshot(workspace)
+    result = run(*arguments, cwd=workspace, timeout=TIMEOUT)
+    assert (result.returncode, result.stdout) == (2, "")
+    assert result.stderr == f"nibwell: error: {message}\n"
+    assert snapshot(workspace) == before
+
+
+def test_an_unreadable_types_file_fails_for_any_user(workspace):
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / TYPES).write_text("{}")
+    (workspace / TYPES).chmod(0o000)
+    result = run("-t", TYPES, "good.h", cwd=workspace, as_user=True, timeout=TIMEOUT)
+    assert (result.returncode, result.stdout) == (2, "")
+    assert result.stderr == "nibwell: error: types.json: cannot be read: Permission denied\n"
+
+
+# Found by fuzzing: the JSON reader takes a NUL byte for the end of the text, so whatever followed
+# it was silently ignored.
+def test_a_types_file_with_a_nul_byte_is_an_error(workspace):
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / TYPES).write_bytes(b'{"function": {"double": "float"}}\x00{"function": 1}')
+    (workspace / "out.i").write_bytes(b"old")
+    result = run("-t", TYPES, "-o", "out.i", "good.h", cwd=workspace, timeout=TIMEOUT)
+    assert (result.returncode, result.stdout) == (2, "")
+    assert result.stderr.startswith("nibwell: error: types.json:")
+    assert result.stderr.count("\n") == 1
+    assert (workspace / "out.i").read_bytes() == b"old"
