@@ -1,0 +1,121 @@
+// Arbitrary bytes as a header: the documentation set reads them from a file, with diagnostics,
+// and renders and writes every record. The set must neither crash, read out of bounds nor
+// throw. What it reads must be what the documented scan reads over a standard string stream
+// without diagnostics: the set reads through its own stream over memory, and this compares that
+// stream's look-ahead and seeking with the standard library's, and checks that reporting
+// diagnostics does not change the records. Every diagnostic must point into the header.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nibwell/nibwell.h>
+
+#include "fuzz_fixture.h"
+
+namespace {
+
+fuzz::Workspace* workspace;
+std::string headerPath;
+
+void writeHeader(const uint8_t* data, size_t size) {
+  int fd = open(headerPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  fuzz::check(fd >= 0, "open the header file");
+  while (size > 0) {
+    ssize_t written = write(fd, data, size);
+    fuzz::check(written > 0, "write the header file");
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  close(fd);
+}
+
+// The scan as the library documents it: every "/*!" line whose next line names a function or a
+// class hands the stream to that record's reader.
+void scanReference(std::istream& stream, std::vector<NibwellFunction>& functions,
+                   std::vector<NibwellClass>& classes) {
+  std::string line;
+  while (std::getline(stream, line)) {
+    if (!docStringStart(line)) continue;
+    std::string kind = getDocStringType(&stream, line);
+    if (kind == "function") {
+      functions.emplace_back(&stream, "", workspace->directory(), fuzz::functionTypes(),
+                             fuzz::parameterTypes());
+    } else if (kind == "class") {
+      classes.emplace_back(&stream, workspace->directory(), fuzz::functionTypes(),
+                           fuzz::parameterTypes());
+    }
+  }
+}
+
+// The diagnostic names a known warning and a line and byte column of the header (the column
+// may stand just past the end of its line).
+void checkDiagnostic(const NibwellDiagnostic& diagnostic, const std::string& header) {
+  const std::vector<std::string>& names = nibwellDiagnosticNames();
+  fuzz::check(diagnostic.file == headerPath, "a diagnostic names the header");
+  fuzz::check(std::find(names.begin(), names.end(), diagnostic.name) != names.end(),
+              "a diagnostic has a known name");
+  fuzz::check(diagnostic.line >= 1 && diagnostic.column >= 1, "a diagnostic counts from 1");
+  std::string::size_type start = 0;
+  for (int line = 1; line < diagnostic.line; ++line) {
+    start = header.find('\n', start);
+    fuzz::check(start != std::string::npos, "a diagnostic's line is in the header");
+    ++start;
+  }
+  std::string::size_type end = std::min(header.find('\n', start), header.size());
+  fuzz::check(static_cast<std::string::size_type>(diagnostic.column) <= end - start + 1,
+              "a diagnostic's column is in its line");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  workspace = new fuzz::Workspace();
+  headerPath = workspace->directory() + "/header.h";
+  std::atexit([] { delete workspace; });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  writeHeader(data, size);
+  std::string header(reinterpret_cast<const char*>(data), size);
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(headerPath, workspace->directory(), &fuzz::functionTypes(), &fuzz::parameterTypes(),
+              &diagnostics);
+  for (const NibwellDiagnostic& diagnostic : diagnostics) checkDiagnostic(diagnostic, header);
+
+  std::istringstream stream(header);
+  std::vector<NibwellFunction> functions;
+  std::vector<NibwellClass> classes;
+  scanReference(stream, functions, classes);
+  fuzz::check(set.functions() == functions, "the set's functions are those of the scan");
+  fuzz::check(set.classes() == classes, "the set's classes are those of the scan");
+
+  std::string text = set.swigDocString();
+  fuzz::check(set.swigDocString() == text, "rendering twice gives the same text");
+  std::ostringstream written;
+  fuzz::check(set.writeSwigDocString(written), "writing to a string stream succeeds");
+  fuzz::check(written.str() == text, "the set writes the text it renders");
+  fuzz::check(set.writeSwigDocString("/dev/null"), "writing to /dev/null succeeds");
+  for (NibwellFunction& record : functions) {
+    record.generateSwigDocString();
+    record.generateOverloadedSwigDocString(2);
+    fuzz::check(fuzz::isLiteralFragment(record.description().swigDocString()),
+                "a description renders as literals");
+  }
+  for (NibwellClass& record : classes) {
+    record.generateSwigDocString();
+    fuzz::check(fuzz::isLiteralFragment(record.description().swigDocString()),
+                "a class description renders as literals");
+    for (const NibwellExample& example : record.pythonExamples()) {
+      fuzz::check(fuzz::isLiteralFragment(example.swigDocString()),
+                  "an example renders as literals");
+    }
+  }
+  return 0;
+}

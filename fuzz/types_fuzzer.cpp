@@ -1,0 +1,23 @@
+// Arbitrary bytes as the text of a types file. The loader either adds the tables or throws the
+// command's own error naming the file; any other exception, a crash or an out-of-bounds read is
+// a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "command_error.h"
+#include "fuzz_fixture.h"
+#include "type_tables.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  TypeTables tables;
+  tables.function["int"] = "int";
+  try {
+    addTypeTables(text, "fuzz.json", tables);
+  } catch (const CommandError& error) {
+    std::string message = error.what();
+    fuzz::check(message.rfind("fuzz.json", 0) == 0, "the message names the types file");
+  }
+  return 0;
+}
