@@ -166,35 +166,14 @@ void readFunction(std::istream* stream) {
   benchmark::DoNotOptimize(function);
 }
 
-void BM_NibwellDescription(benchmark::State& state) {
-  readFromStringStream(state, kDescriptionRest, readDescription);
-}
-BENCHMARK(BM_NibwellDescription);
-
-void BM_NibwellDescription_FileStream(benchmark::State& state) {
-  readFromFileStream(state, kDescriptionRest, readDescription);
-}
-BENCHMARK(BM_NibwellDescription_FileStream);
-
-void BM_NibwellParameter(benchmark::State& state) {
-  readFromStringStream(state, kParameterRest, readParameter);
-}
-BENCHMARK(BM_NibwellParameter);
-
-void BM_NibwellParameter_FileStream(benchmark::State& state) {
-  readFromFileStream(state, kParameterRest, readParameter);
-}
-BENCHMARK(BM_NibwellParameter_FileStream);
-
-void BM_NibwellFunction(benchmark::State& state) {
-  readFromStringStream(state, kFunctionComment, readFunction);
-}
-BENCHMARK(BM_NibwellFunction);
-
-void BM_NibwellFunction_FileStream(benchmark::State& state) {
-  readFromFileStream(state, kFunctionComment, readFunction);
-}
-BENCHMARK(BM_NibwellFunction_FileStream);
+// Each reader from a string stream and, to show what the look-ahead's seeks cost there, from a
+// file stream.
+BENCHMARK_CAPTURE(readFromStringStream, NibwellDescription, kDescriptionRest, readDescription);
+BENCHMARK_CAPTURE(readFromFileStream, NibwellDescription, kDescriptionRest, readDescription);
+BENCHMARK_CAPTURE(readFromStringStream, NibwellParameter, kParameterRest, readParameter);
+BENCHMARK_CAPTURE(readFromFileStream, NibwellParameter, kParameterRest, readParameter);
+BENCHMARK_CAPTURE(readFromStringStream, NibwellFunction, kFunctionComment, readFunction);
+BENCHMARK_CAPTURE(readFromFileStream, NibwellFunction, kFunctionComment, readFunction);
 
 void BM_GenerateSwigDocString(benchmark::State& state) {
   std::istringstream stream(kFunctionComment);
