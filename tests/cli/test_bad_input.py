@@ -5,9 +5,6 @@ as it was."""
 
 import os
 import re
-import shutil
-import tempfile
-from pathlib import Path
 
 import pytest
 
@@ -39,15 +36,6 @@ def parameter(row, text):
 
 
 EMPTY_EXAMPLE = section(b"Example", b'"    "\n')
-
-
-@pytest.fixture
-def workspace():
-    """A directory of the test's own, which an unprivileged user may also write to."""
-    path = Path(tempfile.mkdtemp())
-    path.chmod(0o777)
-    yield path
-    shutil.rmtree(path)
 
 
 def warnings(stderr, header):

@@ -2,12 +2,9 @@
 
 import os
 import resource
-import shutil
 import signal
 import stat
 import subprocess
-import tempfile
-from pathlib import Path
 
 import pytest
 
@@ -48,15 +45,6 @@ def project(tmp_path):
     (tmp_path / "other.h").write_text(OTHER_HEADER)
     (tmp_path / "area.py").write_text("print(1)\n")
     return tmp_path
-
-
-@pytest.fixture
-def shared_dir():
-    """A directory an unprivileged user can enter, for the permission cases."""
-    path = Path(tempfile.mkdtemp())
-    path.chmod(0o755)
-    yield path
-    shutil.rmtree(path)
 
 
 def test_writes_to_standard_output_by_default(project):
@@ -180,17 +168,17 @@ def test_an_error_leaves_the_output_untouched(project, bad):
     assert sorted(p.name for p in project.iterdir()) == ["area.py", "other.h", "out.i", "shapes.h"]
 
 
-def test_permission_errors(shared_dir):
-    header = shared_dir / "shapes.h"
+def test_permission_errors(workspace):
+    header = workspace / "shapes.h"
     header.write_text(HEADER)
     header.chmod(0o644)
-    secret = shared_dir / "secret.h"
+    secret = workspace / "secret.h"
     secret.write_text(HEADER)
     secret.chmod(0o000)
     result = run(secret, as_user=True)
     assert result.returncode == 2
     assert result.stderr == f"nibwell: error: {secret}: cannot be read: Permission denied\n"
-    locked = shared_dir / "locked"
+    locked = workspace / "locked"
     locked.mkdir(mode=0o755)
     result = run("-o", locked / "out.i", header, as_user=True)
     assert result.returncode == 2
