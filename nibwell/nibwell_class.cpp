@@ -121,8 +121,7 @@ NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirec
 NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirectory,
                            const SharedTypeTable& functionTypes,
                            const SharedTypeTable& parameterTypes)
-    : functionCppPyTypes_(SharedTypeTable::sharing(functionTypes)),
-      parameterCppPyTypes_(SharedTypeTable::sharing(parameterTypes)) {
+    : functionCppPyTypes_(functionTypes), parameterCppPyTypes_(parameterTypes) {
   readBody(stream, exampleDirectory);
 }
 

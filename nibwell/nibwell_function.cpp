@@ -86,8 +86,8 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
                                  const SharedTypeTable& functionTypes,
                                  const SharedTypeTable& parameterTypes)
     : className_(std::move(className)),
-      functionCppPyTypes_(SharedTypeTable::sharing(functionTypes)),
-      parameterCppPyTypes_(SharedTypeTable::sharing(parameterTypes)) {
+      functionCppPyTypes_(functionTypes),
+      parameterCppPyTypes_(parameterTypes) {
   std::string declaration;
   if (!std::getline(*stream, declaration)) return;
   parseFunctionTypeAndName(declaration, type_, name_);

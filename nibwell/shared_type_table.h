@@ -1,8 +1,10 @@
-// The storage of a record's type table. Every record owns its tables as values, but the
-// records read from one header would otherwise each hold a copy of the same tables: a reader
-// lets the records it builds share its tables, and the first change through a table accessor
-// gives the changed object a copy of its own. Copying an object copies its tables, since a
-// reference that an accessor handed out earlier must only ever reach its own object's table.
+// The storage of a record's type table. Every record owns its tables as values, but the records
+// read from one header would otherwise each hold copies of the same tables, and every copy of a
+// record that an accessor hands out would copy them again. So copies share one table until one
+// of them is changed through a table accessor, which first gives that object a table of its own.
+// Once an accessor has handed out a reference, the object's table is never shared again: its
+// copies get tables of their own, and assigning to the object changes its table in place, as
+// assigning a map would, so that the reference only ever reaches this object's table.
 #ifndef NIBWELL_SHARED_TYPE_TABLE_H_
 #define NIBWELL_SHARED_TYPE_TABLE_H_
 
@@ -16,28 +18,26 @@ class SharedTypeTable {
 
   SharedTypeTable() = default;
   explicit SharedTypeTable(const Table& table) : table_(std::make_shared<Table>(table)) {}
-  SharedTypeTable(const SharedTypeTable& other) : SharedTypeTable(other.get()) {}
+  SharedTypeTable(const SharedTypeTable& other) : table_(other.shareable()) {}
   SharedTypeTable(SharedTypeTable&& other) noexcept = default;
-  // Assignment changes the object's own table in place, as assigning a map would, so that a
-  // reference handed out earlier stays valid.
+
   SharedTypeTable& operator=(const SharedTypeTable& other) {
-    if (this != &other) assign(other.get());
-    return *this;
-  }
-  SharedTypeTable& operator=(SharedTypeTable&& other) {
-    if (table_.use_count() == 1) {
-      assign(other.get());
+    if (this == &other) return *this;
+    if (exposed_ && table_) {
+      *table_ = other.get();
     } else {
-      table_ = std::move(other.table_);
+      table_ = other.shareable();
     }
     return *this;
   }
-
-  // A table that shares `other`'s entries until either is changed.
-  static SharedTypeTable sharing(const SharedTypeTable& other) {
-    SharedTypeTable shared;
-    shared.table_ = other.table_;
-    return shared;
+  SharedTypeTable& operator=(SharedTypeTable&& other) {
+    if (exposed_ && table_) {
+      *table_ = other.get();
+    } else {
+      table_ = std::move(other.table_);
+      exposed_ = other.exposed_;
+    }
+    return *this;
   }
 
   const Table& get() const {
@@ -45,26 +45,23 @@ class SharedTypeTable {
     return table_ ? *table_ : empty;
   }
 
-  // The object's own table, to change: copied first when it is shared.
+  // The object's own table, to change and to hand out: copied first when it is shared.
   Table& own() {
     if (!table_ || table_.use_count() > 1) table_ = std::make_shared<Table>(get());
+    exposed_ = true;
     return *table_;
   }
 
   bool operator==(const SharedTypeTable& other) const { return get() == other.get(); }
 
  private:
-  // Only an object's unshared table can have references to it outside: the table accessors
-  // make it unshared before they hand one out.
-  void assign(const Table& table) {
-    if (table_.use_count() == 1) {
-      *table_ = table;
-    } else {
-      table_ = std::make_shared<Table>(table);
-    }
+  // What a copy of this table holds: the same table, unless a reference to it is out.
+  std::shared_ptr<Table> shareable() const {
+    return exposed_ ? std::make_shared<Table>(get()) : table_;
   }
 
   std::shared_ptr<Table> table_;
+  bool exposed_ = false;
 };
 
 #endif  // NIBWELL_SHARED_TYPE_TABLE_H_

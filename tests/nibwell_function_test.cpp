@@ -298,6 +298,10 @@ TEST(NibwellFunctionReadTest, TableEntryForTheEmptyTypeGivesNoReturnAnnotation) 
 TEST(NibwellFunctionReadTest, TableReferencesReachOnlyTheirOwnRecord) {
   std::istringstream stream(" * @function{f} @type{int}\n */\n");
   NibwellFunction record(&stream, "", "", kFunctionTypes, kParameterTypes);
+  // A copy made before any reference was handed out changes only its own table too.
+  NibwellFunction early = record;
+  early.functionCppPyTypes().clear();
+  EXPECT_EQ(record.functionCppPyTypes(), kFunctionTypes);
   std::map<std::string, std::string>& table = record.functionCppPyTypes();
   NibwellFunction copy = record;
   table["extra"] = "x";
