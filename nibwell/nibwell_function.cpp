@@ -11,8 +11,12 @@ const char kUnderline[] = "\"--------------------\\n\"\n";
 const char kSeparator[] = "\"\\n\"\n";
 const char kBanner[] = "\"********************\\n\"\n";
 
-std::string section(const std::string& heading, const std::string& fragment) {
-  return "\"\\n" + heading + "\\n\"\n" + kUnderline + fragment;
+void appendSection(std::string& text, const char* heading, const std::string& fragment) {
+  text += "\"\\n";
+  text += heading;
+  text += "\\n\"\n";
+  text += kUnderline;
+  text += fragment;
 }
 
 // "*    Version 12    *": the number padded so that the line is as wide as the banner.
@@ -182,17 +186,18 @@ void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
 }
 
 void NibwellFunction::buildSignatures() {
-  std::string parameterList;
-  std::string pyParameterList;
+  if (!className_.empty()) signature_.append(className_).append("::");
+  signature_.append(name_).append("(");
+  pySignature_.append(name_).append("(");
   for (const NibwellParameter& parameter : parameters_) {
     const char* separator = &parameter == &parameters_.front() ? "" : ", ";
-    parameterList += separator + parameter.type() + " " + parameter.name();
-    pyParameterList += separator + parameter.name();
+    signature_.append(separator).append(parameter.type()).append(" ").append(parameter.name());
+    pySignature_.append(separator).append(parameter.name());
   }
-  signature_ += (className_.empty() ? "" : className_ + "::") + name_ + "(" + parameterList + ")";
+  signature_ += ')';
+  pySignature_ += ')';
   if (isConst_) signature_ += " const";
-  pySignature_ = name_ + "(" + pyParameterList + ")";
-  if (!type_.empty()) pySignature_ += "->" + (pyType_.empty() ? type_ : pyType_);
+  if (!type_.empty()) pySignature_.append("->").append(pyType_.empty() ? type_ : pyType_);
   removeTrailingWhiteSpace(signature_);
   removeLeadingWhiteSpace(signature_);
   removeTrailingWhiteSpace(pySignature_);
@@ -240,64 +245,92 @@ std::map<std::string, std::string>& NibwellFunction::parameterCppPyTypes() {
 }
 
 std::string NibwellFunction::swigDocStringPrefix() const {
-  return kDirectiveLine + (className_.empty() ? name_ : className_ + "::" + name_);
+  std::string prefix;
+  appendSwigDocStringPrefix(prefix);
+  return prefix;
+}
+
+void NibwellFunction::appendSwigDocStringPrefix(std::string& text) const {
+  text += kDirectiveLine;
+  if (!className_.empty()) text.append(className_).append("::");
+  text += name_;
 }
 
 // The signature line, then the Description, Parameters, Returns, Note and Example sections of
 // the fields that have content.
-std::string NibwellFunction::docStringBody() const {
-  std::string body = "\n\"" + pySignature_ + "\\n\"\n";
+void NibwellFunction::appendDocStringBody(std::string& body) const {
+  body += "\n\"";
+  body += pySignature_;
+  body += "\\n\"\n";
   if (!description_.str().empty()) {
-    body += section("Description", description_.swigDocString()) + kSeparator;
+    appendSection(body, "Description", description_.swigDocString());
+    body += kSeparator;
   }
   if (!parameters_.empty()) {
-    std::string fragments;
+    appendSection(body, "Parameters", "");
     for (const NibwellParameter& parameter : parameters_) {
-      fragments += parameter.swigDocString();
-      if (!isLastElementInVector(parameter, parameters_)) fragments += kSeparator;
+      body += parameter.swigDocString();
+      if (!isLastElementInVector(parameter, parameters_)) body += kSeparator;
     }
-    body += section("Parameters", fragments);
   }
   if (!returnInfo_.description().str().empty()) {
-    body += section("Returns", returnInfo_.swigDocString()) + kSeparator;
+    appendSection(body, "Returns", returnInfo_.swigDocString());
+    body += kSeparator;
   }
-  for (const NibwellNote& note : notes_) body += section("Note", note.swigDocString()) + kSeparator;
+  for (const NibwellNote& note : notes_) {
+    appendSection(body, "Note", note.swigDocString());
+    body += kSeparator;
+  }
   for (const NibwellExample& example : pythonExamples_) {
-    body += section("Example", example.swigDocString());
+    appendSection(body, "Example", example.swigDocString());
   }
-  return body;
 }
 
-std::string NibwellFunction::singleForm() const {
-  return swigDocStringPrefix() + docStringBody() + ";";
+void NibwellFunction::appendSingleForm(std::string& text) const {
+  appendSwigDocStringPrefix(text);
+  appendDocStringBody(text);
+  text += ';';
 }
 
-std::string NibwellFunction::overloadForm(int version) const {
-  std::string text = version == 1 ? swigDocStringPrefix() : std::string();
-  return text + "\n" + kSeparator + kBanner + versionLine(version) + kBanner + docStringBody();
+void NibwellFunction::appendOverloadForm(std::string& text, int version) const {
+  if (version == 1) appendSwigDocStringPrefix(text);
+  text += "\n";
+  text += kSeparator;
+  text += kBanner;
+  text += versionLine(version);
+  text += kBanner;
+  appendDocStringBody(text);
 }
 
-void NibwellFunction::generateSwigDocString() { swigDocString_ = singleForm(); }
+void NibwellFunction::generateSwigDocString() {
+  swigDocString_.clear();
+  appendSingleForm(swigDocString_);
+}
 
 void NibwellFunction::generateOverloadedSwigDocString(int version) {
-  overloadedSwigDocString_ = overloadForm(version);
+  overloadedSwigDocString_.clear();
+  appendOverloadForm(overloadedSwigDocString_, version);
 }
 
 void NibwellFunction::writeSwigDocStrings(const std::vector<NibwellFunction>& records,
                                           std::ostream& out) {
   std::map<std::string, std::vector<const NibwellFunction*>> recordsByName;
   for (const NibwellFunction& record : records) recordsByName[record.name_].push_back(&record);
+  // One buffer for every directive: its capacity outgrows the longest one once.
+  std::string text;
   for (const NibwellFunction& record : records) {
     const std::vector<const NibwellFunction*>& sameName = recordsByName[record.name_];
     if (record.name_.empty() || sameName.front() != &record) continue;
+    text.clear();
     if (sameName.size() == 1) {
-      out << record.singleForm();
-      continue;
+      record.appendSingleForm(text);
+    } else {
+      for (std::size_t version = 1; version <= sameName.size(); ++version) {
+        sameName[version - 1]->appendOverloadForm(text, static_cast<int>(version));
+      }
+      text += ';';
     }
-    for (std::size_t version = 1; version <= sameName.size(); ++version) {
-      out << sameName[version - 1]->overloadForm(static_cast<int>(version));
-    }
-    out << ';';
+    out << text;
   }
 }
 

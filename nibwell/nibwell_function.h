@@ -88,9 +88,10 @@ class NIBWELL_EXPORT NibwellFunction {
                       DiagnosticSink* sink, std::streamoff lineStart);
   void buildSignatures();
   void lookAtCppDeclaration(std::istream* stream);
-  std::string docStringBody() const;
-  std::string singleForm() const;
-  std::string overloadForm(int version) const;
+  void appendDocStringBody(std::string& body) const;
+  void appendSwigDocStringPrefix(std::string& text) const;
+  void appendSingleForm(std::string& text) const;
+  void appendOverloadForm(std::string& text, int version) const;
 
   std::string name_;
   NibwellDescription description_;

@@ -70,10 +70,17 @@ std::string NibwellParameter::pyType() const { return pyType_; }
 NibwellDescription NibwellParameter::description() const { return description_; }
 
 std::string NibwellParameter::swigDocString() const {
-  std::string text = "\"" + name_;
-  if (!type_.empty()) text += ": " + (pyType_.empty() ? type_ : pyType_);
+  std::string text = "\"";
+  text += name_;
+  if (!type_.empty()) {
+    text += ": ";
+    text += pyType_.empty() ? type_ : pyType_;
+  }
   text += "\\n\"\n";
-  if (!description_.str().empty()) text += description_.swigDocString() + "\"\\n\"\n";
+  if (!description_.str().empty()) {
+    text += description_.swigDocString();
+    text += "\"\\n\"\n";
+  }
   return text;
 }
 

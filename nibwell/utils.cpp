@@ -1,10 +1,27 @@
 #include <nibwell/utils.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
 
-const char kWhiteSpace[] = " \t\n\r\f\v";
+// The white space of the C locale: " \t\n\r\f\v". Tested directly, since the string searches
+// would look each character up in the set.
+bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The position of the first character that is not white space, or the size.
+std::string::size_type textStart(const std::string& line) {
+  std::string::size_type at = 0;
+  while (at < line.size() && isWhiteSpace(line[at])) ++at;
+  return at;
+}
+
+// The position after the last character that is not white space, or 0.
+std::string::size_type textEnd(const std::string& line) {
+  std::string::size_type end = line.size();
+  while (end > 0 && isWhiteSpace(line[end - 1])) --end;
+  return end;
+}
 const std::string kCommentEnd = "*/";
 
 // The argument that starts at `open` ends before the first "}" from there on, or at the end of
@@ -14,10 +31,24 @@ std::string::size_type argumentEnd(const std::string& line, std::string::size_ty
   return close == std::string::npos ? line.size() : close;
 }
 
+// The position of the first double quote or backslash from `from` on, or npos. (find_first_of
+// would search the set once for every character.)
+std::string::size_type nextQuoteOrBackslash(const std::string& text, std::string::size_type from) {
+  for (std::string::size_type at = from; at < text.size(); ++at) {
+    if (text[at] == '"' || text[at] == '\\') return at;
+  }
+  return std::string::npos;
+}
+
 std::string trimmed(std::string text) {
   removeTrailingWhiteSpace(text);
   removeLeadingWhiteSpace(text);
   return text;
+}
+
+void appendTrimmed(std::string& text, const std::string& line) {
+  std::string::size_type first = textStart(line);
+  if (first < line.size()) text.append(line, first, textEnd(line) - first);
 }
 
 // Takes the brace argument that starts at `open` out of the line: the line becomes the trimmed
@@ -39,9 +70,9 @@ void parseTagArgument(const std::string& line, const std::string& tag, std::stri
   output = line.substr(open, argumentEnd(line, open) - open);
 }
 
-void removeFirst(std::string& line, const std::string& part) {
+void removeFirst(std::string& line, const char* part) {
   std::string::size_type at = line.find(part);
-  if (at != std::string::npos) line.erase(at, part.size());
+  if (at != std::string::npos) line.erase(at, std::char_traits<char>::length(part));
 }
 
 // A continuation line that closes the comment still gives its text before the "*/".
@@ -71,21 +102,25 @@ std::string getDocStringType(std::istream* stream, std::string line) {
 
 int docStringStart(const std::string& line) { return substringInString(line, "/*!"); }
 
-int docStringEnd(const std::string& line) { return substringInString(line, kCommentEnd); }
+// Searched from its "/": the "*" of the comment decoration starts almost every line.
+int docStringEnd(const std::string& line) {
+  for (auto at = line.find('/', 1); at != std::string::npos; at = line.find('/', at + 1)) {
+    if (line[at - 1] == '*') return 1;
+  }
+  return 0;
+}
 
 void cleanDocStringLine(std::string& line) {
   if (docStringEnd(line)) return;
-  for (const char* part : {"* ", "@param", "@brief", "@return", "@note"}) removeFirst(line, part);
+  removeFirst(line, "* ");
+  // Most lines are prose: without an "@" there is no tag word to look for.
+  if (line.find('@') == std::string::npos) return;
+  for (const char* part : {"@param", "@brief", "@return", "@note"}) removeFirst(line, part);
 }
 
-void removeLeadingWhiteSpace(std::string& line) {
-  line.erase(0, line.find_first_not_of(kWhiteSpace));
-}
+void removeLeadingWhiteSpace(std::string& line) { line.erase(0, textStart(line)); }
 
-void removeTrailingWhiteSpace(std::string& line) {
-  std::string::size_type last = line.find_last_not_of(kWhiteSpace);
-  line.erase(last == std::string::npos ? 0 : last + 1);
-}
+void removeTrailingWhiteSpace(std::string& line) { line.erase(textEnd(line)); }
 
 void parseFunctionTypeAndName(const std::string& line, std::string& type, std::string& name) {
   parseTagArgument(line, "@type{", type);
@@ -128,42 +163,49 @@ std::string escapeQuotes(std::string& text) {
 std::string escapeDocStringText(const std::string& text) {
   std::string result;
   result.reserve(text.size());
-  for (std::string::size_type i = 0; i < text.size(); ++i) {
-    char c = text[i];
+  std::string::size_type i = 0;
+  for (std::string::size_type at; (at = nextQuoteOrBackslash(text, i)) != std::string::npos;) {
+    result.append(text, i, at - i);
     // A line of a CRLF header ends with its carriage return.
-    std::string::size_type next = i + 1 < text.size() && text[i + 1] == '\r' ? i + 2 : i + 1;
+    std::string::size_type next = at + 1 < text.size() && text[at + 1] == '\r' ? at + 2 : at + 1;
     bool endsLine = next == text.size() || text[next] == '\n';
-    if (c == '\\' && !endsLine) {
-      result += c;
-      result += text[++i];
+    if (text[at] == '\\' && !endsLine) {
+      result.append(text, at, 2);
+      i = at + 2;
       continue;
     }
-    if (c == '"' || c == '\\') result += '\\';
-    result += c;
+    result += '\\';
+    result += text[at];
+    i = at + 1;
   }
+  result.append(text, i, std::string::npos);
   return result;
 }
 
 std::string escapeVerbatimText(const std::string& text) {
   std::string result;
   result.reserve(text.size());
-  for (char c : text) {
-    if (c == '"' || c == '\\') result += '\\';
-    result += c;
+  std::string::size_type i = 0;
+  for (std::string::size_type at; (at = nextQuoteOrBackslash(text, i)) != std::string::npos;) {
+    result.append(text, i, at - i);
+    result += '\\';
+    result += text[at];
+    i = at + 1;
   }
+  result.append(text, i, std::string::npos);
   return result;
 }
 
 std::string indentSwigDocStringLine(const std::string& text) {
   std::string result = "\"    ";
-  result.reserve(text.size() + 8);
-  for (char c : text) {
-    if (c == '\n') {
-      result += "\\n\"\n\"    ";
-    } else {
-      result += c;
-    }
+  // Every line feed becomes the 9 characters that close one literal and open the next.
+  result.reserve(text.size() + 8 + 9 * std::count(text.begin(), text.end(), '\n'));
+  std::string::size_type i = 0;
+  for (std::string::size_type at; (at = text.find('\n', i)) != std::string::npos; i = at + 1) {
+    result.append(text, i, at - i);
+    result += "\\n\"\n\"    ";
   }
+  result.append(text, i, std::string::npos);
   result += "\"\n";
   return result;
 }
@@ -172,18 +214,21 @@ std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
   if (docStringEnd(tagLine)) return readClosingTagLine(tagLine);
   cleanDocStringLine(tagLine);
   removeLeadingWhiteSpace(tagLine);
-  std::string text = tagLine;
+  std::string text = std::move(tagLine);
   std::streampos position = stream->tellg();
   std::string line;
   while (std::getline(*stream, line)) {
-    if (substringInString(line, "@") || docStringEnd(line)) {
-      if (!substringInString(line, "@")) appendClosingLineText(text, line);
+    bool hasTag = line.find('@') != std::string::npos;
+    if (hasTag || docStringEnd(line)) {
+      if (!hasTag) appendClosingLineText(text, line);
       stream->seekg(position);
-      return escapeDocStringText(trimmed(text));
+      removeTrailingWhiteSpace(text);
+      removeLeadingWhiteSpace(text);
+      return escapeDocStringText(text);
     }
     cleanDocStringLine(line);
     text += '\n';
-    text += trimmed(line);
+    appendTrimmed(text, line);
     position = stream->tellg();
   }
   return escapeDocStringText(text);
