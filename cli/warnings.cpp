@@ -40,9 +40,9 @@ int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostr
   std::string lines;
   for (const NibwellDiagnostic& diagnostic : diagnostics) {
     if (!all_ || disabled_.count(diagnostic.name)) continue;
-    lines += diagnostic.file + ':' + std::to_string(diagnostic.line) + ':' +
-             std::to_string(diagnostic.column) + ": warning: " + diagnostic.message + " [-W" +
-             diagnostic.name + "]\n";
+    lines.append(diagnostic.file).append(":").append(std::to_string(diagnostic.line));
+    lines.append(":").append(std::to_string(diagnostic.column)).append(": warning: ");
+    lines.append(diagnostic.message).append(" [-W").append(diagnostic.name).append("]\n");
     ++printed;
   }
   err << lines;

@@ -82,15 +82,14 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-void checkBrief(BodyChecks& checks, std::streamoff at, const std::string& line,
-                const std::string& name) {
+void checkBrief(BodyChecks& checks, std::streamoff at, const std::string& name) {
   if (checks.classCommentEnded) {
-    checks.sink->report(
-        at, columnOf(line, "@brief"), "class-description-replaced",
+    checks.sink->reportAtTag(
+        at, "@brief", "class-description-replaced",
         "@brief outside a method comment replaces the description of class '" + name + "'");
   } else if (checks.seenBrief) {
-    checks.sink->report(at, columnOf(line, "@brief"), "duplicate-tag",
-                        "a second @brief in this comment replaces the description");
+    checks.sink->reportAtTag(at, "@brief", "duplicate-tag",
+                             "a second @brief in this comment replaces the description");
   }
   checks.seenBrief = true;
 }
@@ -102,8 +101,8 @@ void checkCode(BodyChecks& checks, std::istream* stream, std::streamoff at, cons
   checks.braces.see(line);
   if (!closesBody || checks.braces.depth() <= 0) return;
   std::string orphans = joined(methodsAfterEarlyEnd(stream, checks.braces));
-  checks.sink->report(
-      at, columnOf(line, "};"), "early-class-end",
+  checks.sink->reportAtTag(
+      at, "};", "early-class-end",
       "this \"};\" closes a nested block, not class '" + name + "': the class ends here" +
           (orphans.empty()
                ? std::string(".")
@@ -140,15 +139,15 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
       name_ = line.substr(classTag + 6);
       removeLeadingWhiteSpace(name_);
       removeTrailingWhiteSpace(name_);
-      if (checks.sink) checkTargetName(checks.sink, at, classTag, name_, "class");
+      if (checks.sink) checkTargetName(checks.sink, at, "@class", name_, "class");
     }
     closed = substringInString(line, "};");
     if (checks.sink) checkCode(checks, stream, at, line, closed, name_);
     if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
-      if (checks.sink) checkBrief(checks, at, line, name_);
+      if (checks.sink) checkBrief(checks, at, name_);
       description_ = NibwellDescription(stream, line);
     }
-    if (checks.sink && docStringEnd(line)) checks.classCommentEnded = true;
+    if (checks.sink && !checks.classCommentEnded) checks.classCommentEnded = docStringEnd(line);
     readExampleTags(line, exampleDirectory, pythonExamples_, cppExamples_, checks.sink, at);
     if (substringInString(line, "@NibwellIgnore")) {
       processNibwellIgnore(stream, line, "function");

@@ -40,13 +40,25 @@ struct CommentChecks {
   bool previousHadParam = false;
 };
 
-void checkRepeatedTag(CommentChecks& checks, std::streamoff at, const std::string& line,
-                      const char* tag, bool& seen, const char* replaced) {
+void checkRepeatedTag(CommentChecks& checks, std::streamoff at, const char* tag, bool& seen,
+                      const char* replaced) {
   if (seen) {
-    checks.sink->report(at, columnOf(line, tag), "duplicate-tag",
-                        std::string("a second ") + tag + " in this comment replaces " + replaced);
+    checks.sink->reportAtTag(
+        at, tag, "duplicate-tag",
+        std::string("a second ") + tag + " in this comment replaces " + replaced);
   }
   seen = true;
+}
+
+// The column of the first character before the line's "*/" that is neither white space nor a
+// comment star (which are decoration, not text), or npos.
+std::size_t firstTextColumn(const std::string& line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    char c = line[at];
+    if (c == '*' && at + 1 < line.size() && line[at + 1] == '/') break;
+    if (c != '*' && c != ' ' && (c < '\t' || c > '\r')) return at;
+  }
+  return std::string::npos;
 }
 
 // Which readers took a comment line.
@@ -56,20 +68,18 @@ enum TakenBy { kParameter = 1, kDescription = 2, kReturn = 4, kOtherReader = 8 }
 void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::string& line,
                       int takenBy) {
   if (takenBy & kDescription) {
-    checkRepeatedTag(checks, at, line, "@brief", checks.seenBrief, "the description");
+    checkRepeatedTag(checks, at, "@brief", checks.seenBrief, "the description");
   }
   if (takenBy & kReturn) {
-    checkRepeatedTag(checks, at, line, "@return", checks.seenReturn, "the Returns section");
+    checkRepeatedTag(checks, at, "@return", checks.seenReturn, "the Returns section");
   }
   // The "@type" line after a parameter was taken by the parameter's reader.
-  bool taken = takenBy != 0 || (checks.previousHadParam && substringInString(line, "@type"));
+  bool taken = takenBy != 0 || (checks.previousHadParam && line.find("@type") != std::string::npos);
   checks.previousHadParam = takenBy & kParameter;
   if (taken) return;
-  // Comment stars and white space are decoration, not text.
-  std::string text = textBeforeCommentEnd(line);
-  std::size_t column = text.find_first_not_of(" \t\n\r\f\v*");
+  std::size_t column = firstTextColumn(line);
   if (column == std::string::npos) return;
-  text.erase(0, column);
+  std::string text = textBeforeCommentEnd(line).substr(column);
   removeTrailingWhiteSpace(text);
   checks.sink->report(
       at, column, "text-dropped",
@@ -102,7 +112,7 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
   std::streamoff declarationStart = 0;
   if (sink) {
     declarationStart = sink->startOfLineJustRead(stream, declaration);
-    checkDeclaration(sink, declarationStart, declaration);
+    checkDeclaration(sink, declarationStart);
   }
   // A declaration line that closes the comment is the whole comment: reading on would take the
   // next comment's tags as this function's own.
@@ -114,13 +124,12 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
   readComment(stream, exampleDirectory, sink, declarationStart);
 }
 
-void NibwellFunction::checkDeclaration(DiagnosticSink* sink, std::streamoff at,
-                                       const std::string& declaration) const {
-  checkTargetName(sink, at, columnOf(declaration, "@function"), name_, "function");
+void NibwellFunction::checkDeclaration(DiagnosticSink* sink, std::streamoff at) const {
+  checkTargetName(sink, at, "@function", name_, "function");
   if (!type_.empty() && pyType_.empty()) {
-    sink->report(at, columnOf(declaration, "@type"), "unmapped-type",
-                 "return type '" + type_ + "' is not in the function type table: the signature " +
-                     "shows the C++ type");
+    sink->reportAtTag(at, "@type", "unmapped-type",
+                      "return type '" + type_ +
+                          "' is not in the function type table: the signature shows the C++ type");
   }
 }
 

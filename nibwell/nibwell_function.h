@@ -80,8 +80,7 @@ class NIBWELL_EXPORT NibwellFunction {
   bool operator!=(const NibwellFunction& other) const { return !(*this == other); }
 
  private:
-  void checkDeclaration(DiagnosticSink* sink, std::streamoff at,
-                        const std::string& declaration) const;
+  void checkDeclaration(DiagnosticSink* sink, std::streamoff at) const;
   void readComment(std::istream* stream, const std::string& exampleDirectory, DiagnosticSink* sink,
                    std::streamoff declarationStart);
   int readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory,

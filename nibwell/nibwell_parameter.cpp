@@ -5,18 +5,17 @@
 
 namespace {
 
-void reportMissingType(DiagnosticSink* sink, std::streamoff tagStart, std::size_t column,
-                       const std::string& name) {
-  sink->report(tagStart, column, "missing-type",
-               "parameter '" + name + "' has no @type line after its description: the docstring " +
-                   "shows it without a type");
+void reportMissingType(DiagnosticSink* sink, std::streamoff tagStart, const std::string& name) {
+  sink->reportAtTag(tagStart, "@param", "missing-type",
+                    "parameter '" + name +
+                        "' has no @type line after its description: the docstring shows it "
+                        "without a type");
 }
 
-void reportUnmappedType(DiagnosticSink* sink, std::streamoff typeStart, std::size_t column,
-                        const std::string& type) {
-  sink->report(typeStart, column, "unmapped-type",
-               "parameter type '" + type + "' is not in the parameter type table: the docstring " +
-                   "shows the C++ type");
+void reportUnmappedType(DiagnosticSink* sink, std::streamoff typeStart, const std::string& type) {
+  sink->reportAtTag(typeStart, "@type", "unmapped-type",
+                    "parameter type '" + type +
+                        "' is not in the parameter type table: the docstring shows the C++ type");
 }
 
 }  // namespace
@@ -25,7 +24,6 @@ NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
                                    const std::map<std::string, std::string>& parameterTypes) {
   DiagnosticSink* sink = DiagnosticSink::of(stream);
   std::streamoff tagStart = sink ? sink->startOfLineJustRead(stream, tagLine) : 0;
-  std::size_t tagColumn = sink ? columnOf(tagLine, "@param") : 0;
   // A "@param" line that closes the comment is the whole element: nothing after the "*/" belongs
   // to it, and no "@type" line can follow inside the comment.
   bool closesComment = docStringEnd(tagLine);
@@ -38,7 +36,7 @@ NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
   std::string rest = tagLine.substr(name_.size());
   if (closesComment) {
     description_ = NibwellDescription(stream, rest + "*/");
-    if (sink) reportMissingType(sink, tagStart, tagColumn, name_);
+    if (sink) reportMissingType(sink, tagStart, name_);
     return;
   }
   description_ = NibwellDescription(stream, rest);
@@ -48,15 +46,13 @@ NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
   bool read = static_cast<bool>(std::getline(*stream, line));
   if (read) stream->seekg(position);
   if (!read || !substringInString(line, "@type")) {
-    if (sink) reportMissingType(sink, tagStart, tagColumn, name_);
+    if (sink) reportMissingType(sink, tagStart, name_);
     return;
   }
-  std::size_t typeColumn = sink ? columnOf(line, "@type") : 0;
   type_ = parseType(line);
   auto entry = parameterTypes.find(type_);
   if (entry != parameterTypes.end()) pyType_ = entry->second;
-  if (sink && pyType_.empty() && !type_.empty())
-    reportUnmappedType(sink, position, typeColumn, type_);
+  if (sink && pyType_.empty() && !type_.empty()) reportUnmappedType(sink, position, type_);
 }
 
 std::string NibwellParameter::name() const { return name_; }

@@ -340,4 +340,21 @@ TEST(NibwellDiagnosticsTest, ReadersReportWhereTheyReadAndChangeNothing) {
   EXPECT_EQ(diagnostics, expected);
 }
 
+// Line numbers are counted on from one report to the next, and back when a report points at an
+// earlier line (an unterminated comment is reported at its start, after what was found in it).
+TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "// intro\n/*!\n * @function{f}\n * @param x the x\n * @brief one\n"
+                 " * @brief two\n");
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  std::vector<std::pair<int, int>> places;
+  for (const NibwellDiagnostic& diagnostic : diagnostics) {
+    places.emplace_back(diagnostic.line, diagnostic.column);
+  }
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{4, 4}, {6, 4}, {2, 1}}));
+}
+
 }  // namespace

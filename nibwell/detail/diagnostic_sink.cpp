@@ -3,12 +3,27 @@
 #include <nibwell/utils.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string_view>
 
 namespace {
+
+// The number of line feeds in [begin, end). Plain loops, which the compiler vectorizes; a
+// block's count fits a byte, so that one step counts many bytes. A header with thousands of
+// warnings is counted through once, at a fraction of its reading cost.
+std::size_t countLineFeeds(const char* begin, const char* end) {
+  std::size_t count = 0;
+  while (begin < end) {
+    auto block = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - begin, 255));
+    unsigned char inBlock = 0;
+    for (std::size_t i = 0; i < block; ++i) inBlock += begin[i] == '\n';
+    count += inBlock;
+    begin += block;
+  }
+  return count;
+}
 
 // The slot of a stream that holds its sink.
 int sinkSlot() {
@@ -44,10 +59,22 @@ void DiagnosticSink::report(std::streamoff lineStart, std::size_t column, const 
       {file_, lineNumber(lineStart), static_cast<int>(column) + 1, name, std::move(message)});
 }
 
+void DiagnosticSink::reportAtTag(std::streamoff lineStart, const char* tag, const char* name,
+                                 std::string message) {
+  auto start = static_cast<std::size_t>(lineStart);
+  std::string_view line(text_.data() + start,
+                        std::min(text_.find('\n', start), text_.size()) - start);
+  std::size_t column = line.find(tag);
+  report(lineStart, column == std::string_view::npos ? 0 : column, name, std::move(message));
+}
+
 void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* name,
                                           std::string message) {
   int line = lineNumber(lineStart);
-  std::streamoff previousStart = line > 1 ? lineStarts_[static_cast<std::size_t>(line) - 2] : 0;
+  std::streamoff previousStart =
+      lineStart < 2 ? 0
+                    : static_cast<std::streamoff>(
+                          text_.rfind('\n', static_cast<std::size_t>(lineStart) - 2) + 1);
   std::size_t column = text_.find("/*!", static_cast<std::size_t>(previousStart));
   column = column < static_cast<std::size_t>(lineStart)
                ? column - static_cast<std::size_t>(previousStart)
@@ -56,34 +83,27 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
       {file_, std::max(1, line - 1), static_cast<int>(column) + 1, name, std::move(message)});
 }
 
-// Line numbers are only needed for a header that has something to report, so the index of line
-// starts is made on the first report.
+// Reports come in reading order, so the line of each is counted on from the one before (or back
+// to it, after a look-ahead): the header is counted once, and only as far as its last report.
 int DiagnosticSink::lineNumber(std::streamoff offset) {
-  if (lineStarts_.empty()) {
-    lineStarts_.reserve(text_.size() / 32);
-    lineStarts_.push_back(0);
-    for (std::size_t at = text_.find('\n'); at != std::string::npos;
-         at = text_.find('\n', at + 1)) {
-      lineStarts_.push_back(static_cast<std::streamoff>(at) + 1);
-    }
+  auto at = std::min(static_cast<std::size_t>(offset), text_.size());
+  if (at >= countedTo_) {
+    countedLine_ += countLineFeeds(text_.data() + countedTo_, text_.data() + at);
+  } else {
+    countedLine_ -= countLineFeeds(text_.data() + at, text_.data() + countedTo_);
   }
-  auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-  return static_cast<int>(after - lineStarts_.begin());
-}
-
-std::size_t columnOf(const std::string& line, const char* text) {
-  std::size_t at = line.find(text);
-  return at == std::string::npos ? 0 : at;
+  countedTo_ = at;
+  return static_cast<int>(countedLine_);
 }
 
 bool isDocumentableName(const std::string& name) {
   // Names, optionally qualified, with template arguments, a destructor's "~", or an operator:
   // what SWIG takes as the target of a directive. Most names are plain identifiers.
   auto isWordCharacter = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   };
   if (!name.empty() && std::all_of(name.begin(), name.end(), isWordCharacter) &&
-      !std::isdigit(static_cast<unsigned char>(name[0]))) {
+      !(name[0] >= '0' && name[0] <= '9')) {
     return true;
   }
   static const std::regex pattern(
@@ -92,7 +112,7 @@ bool isDocumentableName(const std::string& name) {
   return std::regex_match(name, pattern);
 }
 
-void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, const char* tag,
                           const std::string& path) {
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -102,18 +122,19 @@ void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::s
   std::string problem = isRegular                         ? "cannot be read"
                         : std::filesystem::exists(status) ? "is not a regular file"
                                                           : "does not exist";
-  sink->report(lineStart, column, "missing-example",
-               "example file '" + path + "' " + problem + ": its Example section will be empty");
+  sink->reportAtTag(
+      lineStart, tag, "missing-example",
+      "example file '" + path + "' " + problem + ": its Example section will be empty");
 }
 
-void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, const char* tag,
                      const std::string& name, const std::string& what) {
   if (name.empty()) {
-    sink->report(lineStart, column, "missing-name",
-                 what + " comment without a name: no docstring is written for it");
+    sink->reportAtTag(lineStart, tag, "missing-name",
+                      what + " comment without a name: no docstring is written for it");
   } else if (!isDocumentableName(name)) {
-    sink->report(lineStart, column, "invalid-target",
-                 "'" + name + "' is not a name SWIG can document: write the " + what +
-                     " name alone; SWIG will not attach this docstring");
+    sink->reportAtTag(lineStart, tag, "invalid-target",
+                      "'" + name + "' is not a name SWIG can document: write the " + what +
+                          " name alone; SWIG will not attach this docstring");
   }
 }

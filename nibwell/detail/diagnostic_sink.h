@@ -28,6 +28,10 @@ class DiagnosticSink {
 
   // Reports at byte `column` (from 0) of the line that starts at `lineStart`.
   void report(std::streamoff lineStart, std::size_t column, const char* name, std::string message);
+  // Reports at the first `tag` of the line that starts at `lineStart` (column 0 without one).
+  // The column is found only here, so a check that reports nothing never looks for it.
+  void reportAtTag(std::streamoff lineStart, const char* tag, const char* name,
+                   std::string message);
 
   // Reports at the "/*!" of the line before the one that starts at `lineStart`.
   void reportAtCommentStart(std::streamoff lineStart, const char* name, std::string message);
@@ -38,21 +42,20 @@ class DiagnosticSink {
   std::string file_;
   const std::string& text_;
   std::vector<NibwellDiagnostic>* diagnostics_;
-  std::vector<std::streamoff> lineStarts_;
+  // The line that starts at or before offset `countedTo_`: where the last count stopped.
+  std::size_t countedTo_ = 0;
+  std::size_t countedLine_ = 1;
 };
-
-// The byte column (from 0) of `text` in `line`, 0 when it does not occur.
-std::size_t columnOf(const std::string& line, const char* text);
 
 // Whether SWIG can take `name` as the target of a directive.
 bool isDocumentableName(const std::string& name);
 
-// Reports "missing-example" when `path`, whose example read as empty, is no regular file.
-void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+// Reports "missing-example" at `tag` when `path`, whose example read as empty, is no regular file.
+void reportMissingExample(DiagnosticSink* sink, std::streamoff lineStart, const char* tag,
                           const std::string& path);
 
-// Reports "missing-name" or "invalid-target" for the name of a record.
-void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, std::size_t column,
+// Reports "missing-name" or "invalid-target" at `tag` for the name of a record.
+void checkTargetName(DiagnosticSink* sink, std::streamoff lineStart, const char* tag,
                      const std::string& name, const std::string& what);
 
 #endif  // NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_

@@ -7,13 +7,13 @@ namespace {
 
 bool readExampleTag(std::string& line, const char* tag, const char* language,
                     const std::string& exampleDirectory, std::vector<NibwellExample>& examples,
-                    DiagnosticSink* sink, std::streamoff lineStart, std::size_t column) {
+                    DiagnosticSink* sink, std::streamoff lineStart) {
   if (!substringInString(line, tag)) return false;
   std::string path = parseExampleFileName(line, exampleDirectory);
   examples.emplace_back(path, language);
   // Only an example that read as empty can have a missing file.
   if (sink && examples.back().str().empty()) {
-    reportMissingExample(sink, lineStart, column, path);
+    reportMissingExample(sink, lineStart, tag, path);
   }
   return true;
 }
@@ -24,12 +24,8 @@ bool readExampleTags(std::string& line, const std::string& exampleDirectory,
                      std::vector<NibwellExample>& python, std::vector<NibwellExample>& cpp,
                      DiagnosticSink* sink, std::streamoff lineStart) {
   if (!substringInString(line, "Example")) return false;
-  // The columns of the tags as the line stands: taking the first brace argument moves them.
-  std::size_t pythonColumn = sink ? columnOf(line, "@PythonExample") : 0;
-  std::size_t cppColumn = sink ? columnOf(line, "@CppExample") : 0;
-  bool hasPython = readExampleTag(line, "@PythonExample", "python", exampleDirectory, python, sink,
-                                  lineStart, pythonColumn);
-  bool hasCpp =
-      readExampleTag(line, "@CppExample", "c++", exampleDirectory, cpp, sink, lineStart, cppColumn);
+  bool hasPython =
+      readExampleTag(line, "@PythonExample", "python", exampleDirectory, python, sink, lineStart);
+  bool hasCpp = readExampleTag(line, "@CppExample", "c++", exampleDirectory, cpp, sink, lineStart);
   return hasPython || hasCpp;
 }
