@@ -5,6 +5,7 @@
 
 #include <nibwell/detail/diagnostic_sink.h>
 #include <nibwell/detail/example_tags.h>
+#include <nibwell/detail/line_tags.h>
 #include <nibwell/utils.h>
 
 namespace {
@@ -134,22 +135,26 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
   while (!closed && std::getline(*stream, line)) {
     std::streamoff at = checks.sink ? checks.sink->startOfLineJustRead(stream, line) : 0;
     if (checks.start < 0) checks.start = at;
-    std::string::size_type classTag = line.find("@class");
-    if (classTag != std::string::npos) {
-      name_ = line.substr(classTag + 6);
+    unsigned tags = tagsOf(line);
+    if (tags & kClassTag) {
+      name_ = line.substr(line.find("@class") + 6);
       removeLeadingWhiteSpace(name_);
       removeTrailingWhiteSpace(name_);
       if (checks.sink) checkTargetName(checks.sink, at, "@class", name_, "class");
     }
     closed = substringInString(line, "};");
     if (checks.sink) checkCode(checks, stream, at, line, closed, name_);
-    if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
+    if ((tags & kBriefTag) && !substringInString(line, "//!<")) {
       if (checks.sink) checkBrief(checks, at, name_);
       description_ = NibwellDescription(stream, line);
     }
     if (checks.sink && !checks.classCommentEnded) checks.classCommentEnded = docStringEnd(line);
-    readExampleTags(line, exampleDirectory, pythonExamples_, cppExamples_, checks.sink, at);
-    if (substringInString(line, "@NibwellIgnore")) {
+    if (tags & (kPythonExampleTag | kCppExampleTag)) {
+      readExampleTags(line, exampleDirectory, pythonExamples_, cppExamples_, checks.sink, at);
+      // The tests below see the line without the brace arguments the examples took.
+      tags = tagsOf(line);
+    }
+    if (tags & kIgnoreTag) {
       processNibwellIgnore(stream, line, "function");
       checks.braces.commentTaken();
     }

@@ -2,6 +2,7 @@
 
 #include <nibwell/detail/diagnostic_sink.h>
 #include <nibwell/detail/example_tags.h>
+#include <nibwell/detail/line_tags.h>
 #include <nibwell/utils.h>
 
 namespace {
@@ -74,7 +75,7 @@ void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::strin
     checkRepeatedTag(checks, at, "@return", checks.seenReturn, "the Returns section");
   }
   // The "@type" line after a parameter was taken by the parameter's reader.
-  bool taken = takenBy != 0 || (checks.previousHadParam && line.find("@type") != std::string::npos);
+  bool taken = takenBy != 0 || (checks.previousHadParam && (tagsOf(line) & kTypeTag));
   checks.previousHadParam = takenBy & kParameter;
   if (taken) return;
   std::size_t column = firstTextColumn(line);
@@ -159,27 +160,30 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
 
 // Hands the line to the reader of every tag it holds; one line can hold several. Returns which
 // readers took it.
-int NibwellFunction::readCommentLine(std::istream* stream, std::string line,
+int NibwellFunction::readCommentLine(std::istream* stream, const std::string& line,
                                      const std::string& exampleDirectory, DiagnosticSink* sink,
                                      std::streamoff lineStart) {
+  unsigned tags = tagsOf(line);
   int takenBy = 0;
-  if (substringInString(line, "@param")) {
+  if (tags & kParamTag) {
     parameters_.emplace_back(stream, line, parameterCppPyTypes_.get());
     takenBy |= kParameter;
   }
-  if (substringInString(line, "@brief") && !substringInString(line, "//!<")) {
+  if ((tags & kBriefTag) && !substringInString(line, "//!<")) {
     description_ = NibwellDescription(stream, line);
     takenBy |= kDescription;
   }
-  if (substringInString(line, "@note")) {
+  if (tags & kNoteTag) {
     notes_.emplace_back(stream, line);
     takenBy |= kOtherReader;
   }
-  if (substringInString(line, "@return")) {
+  if (tags & kReturnTag) {
     returnInfo_ = NibwellReturn(stream, line);
     takenBy |= kReturn;
   }
-  if (readExampleTags(line, exampleDirectory, pythonExamples_, cppExamples_, sink, lineStart)) {
+  if (tags & (kPythonExampleTag | kCppExampleTag)) {
+    std::string exampleLine = line;
+    readExampleTags(exampleLine, exampleDirectory, pythonExamples_, cppExamples_, sink, lineStart);
     takenBy |= kOtherReader;
   }
   return takenBy;

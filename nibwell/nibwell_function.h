@@ -83,8 +83,9 @@ class NIBWELL_EXPORT NibwellFunction {
   void checkDeclaration(DiagnosticSink* sink, std::streamoff at) const;
   void readComment(std::istream* stream, const std::string& exampleDirectory, DiagnosticSink* sink,
                    std::streamoff declarationStart);
-  int readCommentLine(std::istream* stream, std::string line, const std::string& exampleDirectory,
-                      DiagnosticSink* sink, std::streamoff lineStart);
+  int readCommentLine(std::istream* stream, const std::string& line,
+                      const std::string& exampleDirectory, DiagnosticSink* sink,
+                      std::streamoff lineStart);
   void buildSignatures();
   void lookAtCppDeclaration(std::istream* stream);
   void appendDocStringBody(std::string& body) const;

@@ -1,5 +1,7 @@
 #include <nibwell/utils.h>
 
+#include <nibwell/detail/line_tags.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -95,8 +97,9 @@ std::string getDocStringType(std::istream* stream, std::string line) {
   std::streampos position = stream->tellg();
   if (!std::getline(*stream, line)) return "";
   stream->seekg(position);
-  if (substringInString(line, "@class")) return "class";
-  if (substringInString(line, "@function")) return "function";
+  unsigned tags = tagsOf(line);
+  if (tags & kClassTag) return "class";
+  if (tags & kFunctionTag) return "function";
   return "";
 }
 
