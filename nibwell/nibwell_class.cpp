@@ -208,16 +208,19 @@ std::map<std::string, std::string>& NibwellClass::parameterCppPyTypes() {
 // The directive of the class itself. One without any section still gets an empty literal: a
 // directive without a value would give the class the docstring "1".
 std::string NibwellClass::classDirective() const {
-  std::string sections;
-  if (!description_.str().empty()) {
-    sections += "\"\\nDescription\\n\"\n\"--------------------\\n\"\n" +
-                description_.swigDocString() + "\"\\n\"\n";
+  std::string directive = "%feature(\"docstring\")\n" + name_ + "\n";
+  std::size_t sectionsStart = directive.size();
+  if (description_ != NibwellDescription()) {
+    directive += "\"\\nDescription\\n\"\n\"--------------------\\n\"\n";
+    description_.appendSwigDocString(directive);
+    directive += "\"\\n\"\n";
   }
   for (const NibwellExample& example : pythonExamples_) {
-    sections += "\"\\nExample\\n\"\n\"--------------------\\n\"\n" + example.swigDocString();
+    directive += "\"\\nExample\\n\"\n\"--------------------\\n\"\n";
+    example.appendSwigDocString(directive);
   }
-  if (sections.empty()) sections = "\"\"\n";
-  return "%feature(\"docstring\")\n" + name_ + "\n" + sections + ";";
+  if (directive.size() == sectionsStart) directive += "\"\"\n";
+  return directive + ";";
 }
 
 void NibwellClass::writeSwigDocString(std::ostream& out) const {

@@ -21,6 +21,8 @@ class NIBWELL_EXPORT NibwellDescription {
 
   // The text as indented docstring literals.
   std::string swigDocString() const;
+  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
+  void appendSwigDocString(std::string& out) const;
 
   bool operator==(const NibwellDescription& other) const;
   bool operator!=(const NibwellDescription& other) const { return !(*this == other); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nibwell/detail/docstring_lines.h>
 #include <nibwell/utils.h>
 
 NibwellExample::NibwellExample(const std::string& path, const std::string& language)
@@ -23,7 +24,13 @@ std::string NibwellExample::str() const { return str_; }
 
 std::string NibwellExample::language() const { return language_; }
 
-std::string NibwellExample::swigDocString() const { return indentSwigDocStringLine(str_); }
+std::string NibwellExample::swigDocString() const {
+  std::string text;
+  appendSwigDocString(text);
+  return text;
+}
+
+void NibwellExample::appendSwigDocString(std::string& out) const { appendIndentedLines(out, str_); }
 
 bool NibwellExample::operator==(const NibwellExample& other) const {
   return str_ == other.str_ && language_ == other.language_;

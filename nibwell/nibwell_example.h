@@ -20,6 +20,8 @@ class NIBWELL_EXPORT NibwellExample {
 
   // The Example-section fragment: one indented literal per line of the content.
   std::string swigDocString() const;
+  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
+  void appendSwigDocString(std::string& out) const;
 
   bool operator==(const NibwellExample& other) const;
   bool operator!=(const NibwellExample& other) const { return !(*this == other); }

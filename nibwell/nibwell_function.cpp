@@ -12,12 +12,12 @@ const char kUnderline[] = "\"--------------------\\n\"\n";
 const char kSeparator[] = "\"\\n\"\n";
 const char kBanner[] = "\"********************\\n\"\n";
 
-void appendSection(std::string& text, const char* heading, const std::string& fragment) {
+// The heading and underline lines of a section; its fragment follows.
+void appendSectionHeading(std::string& text, const char* heading) {
   text += "\"\\n";
   text += heading;
   text += "\\n\"\n";
   text += kUnderline;
-  text += fragment;
 }
 
 // "*    Version 12    *": the number padded so that the line is as wide as the banner.
@@ -275,27 +275,31 @@ void NibwellFunction::appendDocStringBody(std::string& body) const {
   body += "\n\"";
   body += pySignature_;
   body += "\\n\"\n";
-  if (!description_.str().empty()) {
-    appendSection(body, "Description", description_.swigDocString());
+  if (description_ != NibwellDescription()) {
+    appendSectionHeading(body, "Description");
+    description_.appendSwigDocString(body);
     body += kSeparator;
   }
   if (!parameters_.empty()) {
-    appendSection(body, "Parameters", "");
+    appendSectionHeading(body, "Parameters");
     for (const NibwellParameter& parameter : parameters_) {
-      body += parameter.swigDocString();
+      parameter.appendSwigDocString(body);
       if (!isLastElementInVector(parameter, parameters_)) body += kSeparator;
     }
   }
   if (!returnInfo_.description().str().empty()) {
-    appendSection(body, "Returns", returnInfo_.swigDocString());
+    appendSectionHeading(body, "Returns");
+    returnInfo_.appendSwigDocString(body);
     body += kSeparator;
   }
   for (const NibwellNote& note : notes_) {
-    appendSection(body, "Note", note.swigDocString());
+    appendSectionHeading(body, "Note");
+    note.appendSwigDocString(body);
     body += kSeparator;
   }
   for (const NibwellExample& example : pythonExamples_) {
-    appendSection(body, "Example", example.swigDocString());
+    appendSectionHeading(body, "Example");
+    example.appendSwigDocString(body);
   }
 }
 

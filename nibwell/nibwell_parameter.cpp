@@ -1,6 +1,7 @@
 #include <nibwell/nibwell_parameter.h>
 
 #include <nibwell/detail/diagnostic_sink.h>
+#include <nibwell/detail/docstring_lines.h>
 #include <nibwell/utils.h>
 
 namespace {
@@ -66,18 +67,23 @@ std::string NibwellParameter::pyType() const { return pyType_; }
 NibwellDescription NibwellParameter::description() const { return description_; }
 
 std::string NibwellParameter::swigDocString() const {
-  std::string text = "\"";
-  text += name_;
-  if (!type_.empty()) {
-    text += ": ";
-    text += pyType_.empty() ? type_ : pyType_;
-  }
-  text += "\\n\"\n";
-  if (!description_.str().empty()) {
-    text += description_.swigDocString();
-    text += "\"\\n\"\n";
-  }
+  std::string text;
+  appendSwigDocString(text);
   return text;
+}
+
+void NibwellParameter::appendSwigDocString(std::string& out) const {
+  out += "\"";
+  out += name_;
+  if (!type_.empty()) {
+    out += ": ";
+    out += pyType_.empty() ? type_ : pyType_;
+  }
+  out += "\\n\"\n";
+  if (description_ != NibwellDescription()) {
+    description_.appendSwigDocString(out);
+    out += "\"\\n\"\n";
+  }
 }
 
 bool NibwellParameter::operator==(const NibwellParameter& other) const {

@@ -29,6 +29,8 @@ class NIBWELL_EXPORT NibwellParameter {
 
   // The Parameters-section fragment: the name row, then the description's rows when it has any.
   std::string swigDocString() const;
+  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
+  void appendSwigDocString(std::string& out) const;
 
   bool operator==(const NibwellParameter& other) const;
   bool operator!=(const NibwellParameter& other) const { return !(*this == other); }

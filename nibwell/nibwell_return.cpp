@@ -1,5 +1,6 @@
 #include <nibwell/nibwell_return.h>
 
+#include <nibwell/detail/docstring_lines.h>
 #include <nibwell/utils.h>
 
 NibwellReturn::NibwellReturn(std::istream* stream, std::string tagLine) {
@@ -19,7 +20,14 @@ std::string NibwellReturn::type() const { return type_; }
 void NibwellReturn::type(std::string type) { type_ = std::move(type); }
 
 std::string NibwellReturn::swigDocString() const {
-  return description_.swigDocString() + "\"\\n\"\n";
+  std::string text;
+  appendSwigDocString(text);
+  return text;
+}
+
+void NibwellReturn::appendSwigDocString(std::string& out) const {
+  description_.appendSwigDocString(out);
+  out += "\"\\n\"\n";
 }
 
 bool NibwellReturn::operator==(const NibwellReturn& other) const {

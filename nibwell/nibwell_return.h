@@ -23,6 +23,8 @@ class NIBWELL_EXPORT NibwellReturn {
 
   // The Returns-section fragment: the description's rows and a closing "\n" literal.
   std::string swigDocString() const;
+  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
+  void appendSwigDocString(std::string& out) const;
 
   bool operator==(const NibwellReturn& other) const;
   bool operator!=(const NibwellReturn& other) const { return !(*this == other); }

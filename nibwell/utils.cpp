@@ -1,5 +1,6 @@
 #include <nibwell/utils.h>
 
+#include <nibwell/detail/docstring_lines.h>
 #include <nibwell/detail/line_tags.h>
 
 #include <algorithm>
@@ -33,14 +34,26 @@ std::string::size_type argumentEnd(const std::string& line, std::string::size_ty
   return close == std::string::npos ? line.size() : close;
 }
 
-// The position of the first double quote or backslash from `from` on, or npos. (find_first_of
-// would search the set once for every character.)
-std::string::size_type nextQuoteOrBackslash(const std::string& text, std::string::size_type from) {
-  for (std::string::size_type at = from; at < text.size(); ++at) {
-    if (text[at] == '"' || text[at] == '\\') return at;
+// Finds the double quotes and backslashes of a text in order. Each kind is searched with one
+// fast character scan, repeated only once its last find has been passed (find_first_of would
+// look every character up in the set).
+class QuoteOrBackslashFinder {
+ public:
+  explicit QuoteOrBackslashFinder(const std::string& text)
+      : text_(text), quote_(text.find('"')), backslash_(text.find('\\')) {}
+
+  // The first double quote or backslash at or after `from`, or npos.
+  std::string::size_type next(std::string::size_type from) {
+    if (quote_ < from) quote_ = text_.find('"', from);
+    if (backslash_ < from) backslash_ = text_.find('\\', from);
+    return std::min(quote_, backslash_);
   }
-  return std::string::npos;
-}
+
+ private:
+  const std::string& text_;
+  std::string::size_type quote_;
+  std::string::size_type backslash_;
+};
 
 std::string trimmed(std::string text) {
   removeTrailingWhiteSpace(text);
@@ -166,8 +179,9 @@ std::string escapeQuotes(std::string& text) {
 std::string escapeDocStringText(const std::string& text) {
   std::string result;
   result.reserve(text.size());
+  QuoteOrBackslashFinder finder(text);
   std::string::size_type i = 0;
-  for (std::string::size_type at; (at = nextQuoteOrBackslash(text, i)) != std::string::npos;) {
+  for (std::string::size_type at; (at = finder.next(i)) != std::string::npos;) {
     result.append(text, i, at - i);
     // A line of a CRLF header ends with its carriage return.
     std::string::size_type next = at + 1 < text.size() && text[at + 1] == '\r' ? at + 2 : at + 1;
@@ -188,8 +202,9 @@ std::string escapeDocStringText(const std::string& text) {
 std::string escapeVerbatimText(const std::string& text) {
   std::string result;
   result.reserve(text.size());
+  QuoteOrBackslashFinder finder(text);
   std::string::size_type i = 0;
-  for (std::string::size_type at; (at = nextQuoteOrBackslash(text, i)) != std::string::npos;) {
+  for (std::string::size_type at; (at = finder.next(i)) != std::string::npos;) {
     result.append(text, i, at - i);
     result += '\\';
     result += text[at];
@@ -200,17 +215,22 @@ std::string escapeVerbatimText(const std::string& text) {
 }
 
 std::string indentSwigDocStringLine(const std::string& text) {
-  std::string result = "\"    ";
+  std::string result;
+  appendIndentedLines(result, text);
+  return result;
+}
+
+void appendIndentedLines(std::string& out, const std::string& text) {
   // Every line feed becomes the 9 characters that close one literal and open the next.
-  result.reserve(text.size() + 8 + 9 * std::count(text.begin(), text.end(), '\n'));
+  out.reserve(out.size() + text.size() + 8 + 9 * std::count(text.begin(), text.end(), '\n'));
+  out += "\"    ";
   std::string::size_type i = 0;
   for (std::string::size_type at; (at = text.find('\n', i)) != std::string::npos; i = at + 1) {
-    result.append(text, i, at - i);
-    result += "\\n\"\n\"    ";
+    out.append(text, i, at - i);
+    out += "\\n\"\n\"    ";
   }
-  result.append(text, i, std::string::npos);
-  result += "\"\n";
-  return result;
+  out.append(text, i, std::string::npos);
+  out += "\"\n";
 }
 
 std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
