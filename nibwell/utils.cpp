@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -55,15 +56,26 @@ class QuoteOrBackslashFinder {
   std::string::size_type backslash_;
 };
 
+// How many characters escaping can add at most: one per double quote or backslash.
+std::size_t quotesAndBackslashes(const std::string& text) {
+  std::size_t count = 0;
+  QuoteOrBackslashFinder finder(text);
+  for (auto at = finder.next(0); at != std::string::npos; at = finder.next(at + 1)) ++count;
+  return count;
+}
+
 std::string trimmed(std::string text) {
   removeTrailingWhiteSpace(text);
   removeLeadingWhiteSpace(text);
   return text;
 }
 
-void appendTrimmed(std::string& text, const std::string& line) {
-  std::string::size_type first = textStart(line);
-  if (first < line.size()) text.append(line, first, textEnd(line) - first);
+// Appends line[from, to) without the white space at either end.
+void appendTrimmed(std::string& text, const std::string& line, std::string::size_type from,
+                   std::string::size_type to) {
+  while (from < to && isWhiteSpace(line[from])) ++from;
+  while (to > from && isWhiteSpace(line[to - 1])) --to;
+  text.append(line, from, to - from);
 }
 
 // Takes the brace argument that starts at `open` out of the line: the line becomes the trimmed
@@ -72,8 +84,12 @@ std::string takeBraceArgument(std::string& line, std::string::size_type tagStart
                               std::string::size_type open) {
   std::string::size_type close = argumentEnd(line, open);
   std::string argument = line.substr(open, close - open);
-  std::string after = close < line.size() ? line.substr(close + 1) : std::string();
-  line = trimmed(line.substr(0, tagStart)) + " " + trimmed(after);
+  std::string rewritten;
+  rewritten.reserve(line.size());
+  appendTrimmed(rewritten, line, 0, tagStart);
+  rewritten += ' ';
+  appendTrimmed(rewritten, line, std::min(close + 1, line.size()), line.size());
+  line = std::move(rewritten);
   return argument;
 }
 
@@ -129,9 +145,16 @@ int docStringEnd(const std::string& line) {
 void cleanDocStringLine(std::string& line) {
   if (docStringEnd(line)) return;
   removeFirst(line, "* ");
-  // Most lines are prose: without an "@" there is no tag word to look for.
-  if (line.find('@') == std::string::npos) return;
-  for (const char* part : {"@param", "@brief", "@return", "@note"}) removeFirst(line, part);
+  // A tag word is searched for only when the line holds it. Taking one out can join the text
+  // around it into another, so the line's tags are found again after each.
+  unsigned tags = tagsOf(line);
+  const std::pair<LineTag, const char*> kTagWords[] = {
+      {kParamTag, "@param"}, {kBriefTag, "@brief"}, {kReturnTag, "@return"}, {kNoteTag, "@note"}};
+  for (const auto& [tag, word] : kTagWords) {
+    if (!(tags & tag)) continue;
+    removeFirst(line, word);
+    tags = tagsOf(line);
+  }
 }
 
 void removeLeadingWhiteSpace(std::string& line) { line.erase(0, textStart(line)); }
@@ -178,7 +201,7 @@ std::string escapeQuotes(std::string& text) {
 
 std::string escapeDocStringText(const std::string& text) {
   std::string result;
-  result.reserve(text.size());
+  result.reserve(text.size() + quotesAndBackslashes(text));
   QuoteOrBackslashFinder finder(text);
   std::string::size_type i = 0;
   for (std::string::size_type at; (at = finder.next(i)) != std::string::npos;) {
@@ -201,7 +224,7 @@ std::string escapeDocStringText(const std::string& text) {
 
 std::string escapeVerbatimText(const std::string& text) {
   std::string result;
-  result.reserve(text.size());
+  result.reserve(text.size() + quotesAndBackslashes(text));
   QuoteOrBackslashFinder finder(text);
   std::string::size_type i = 0;
   for (std::string::size_type at; (at = finder.next(i)) != std::string::npos;) {
@@ -237,9 +260,12 @@ std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
   if (docStringEnd(tagLine)) return readClosingTagLine(tagLine);
   cleanDocStringLine(tagLine);
   removeLeadingWhiteSpace(tagLine);
-  std::string text = std::move(tagLine);
+  // The block is gathered in buffers that keep their capacity from one block to the next: a
+  // header has thousands of blocks, and the escaped result is then allocated once, at its size.
+  thread_local std::string text;
+  thread_local std::string line;
+  text = tagLine;
   std::streampos position = stream->tellg();
-  std::string line;
   while (std::getline(*stream, line)) {
     bool hasTag = line.find('@') != std::string::npos;
     if (hasTag || docStringEnd(line)) {
@@ -251,7 +277,7 @@ std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
     }
     cleanDocStringLine(line);
     text += '\n';
-    appendTrimmed(text, line);
+    appendTrimmed(text, line, 0, line.size());
     position = stream->tellg();
   }
   return escapeDocStringText(text);
