@@ -1,56 +1,11 @@
 #include <nibwell/nibwell.h>
 
 #include <nibwell/detail/diagnostic_sink.h>
+#include <nibwell/detail/header_stream_buffer.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-namespace {
-
-// The readers look one line ahead and seek back at almost every line; on a file stream each seek
-// throws the read buffer away. The header is therefore read once into memory and the readers
-// share a stream over that memory, where a seek only moves a pointer.
-class MemoryStreamBuffer : public std::streambuf {
- public:
-  explicit MemoryStreamBuffer(std::string& text) {
-    char* begin = text.data();
-    setg(begin, begin, begin + text.size());
-  }
-
- protected:
-  pos_type seekoff(off_type offset, std::ios_base::seekdir direction,
-                   std::ios_base::openmode which) override {
-    off_type base = direction == std::ios_base::beg   ? 0
-                    : direction == std::ios_base::cur ? gptr() - eback()
-                                                      : egptr() - eback();
-    return seekpos(pos_type(base + offset), which);
-  }
-
-  pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
-    off_type offset = position;
-    if (!(which & std::ios_base::in) || offset < 0 || offset > egptr() - eback()) {
-      return pos_type(off_type(-1));
-    }
-    setg(eback(), eback() + offset, egptr());
-    return position;
-  }
-};
-
-// The bytes of the header, or the empty text when it is not a regular file that can be read.
-std::string readHeader(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return "";
-  std::uintmax_t size = std::filesystem::file_size(path, error);
-  std::ifstream file(path, std::ios::binary);
-  if (error || !file) return "";
-  std::string text(size, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return text;
-}
-
-}  // namespace
 
 Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
                  const std::map<std::string, std::string>* functionTypes,
@@ -59,11 +14,10 @@ Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirect
     : exampleDirectory_(exampleDirectory) {
   if (functionTypes) functionCppPyTypes_ = SharedTypeTable(*functionTypes);
   if (parameterTypes) parameterCppPyTypes_ = SharedTypeTable(*parameterTypes);
-  std::string text = readHeader(headerPath);
-  MemoryStreamBuffer buffer(text);
+  HeaderStreamBuffer buffer(headerPath);
   std::istream header(&buffer);
-  DiagnosticSink sink(headerPath, text, diagnostics);
-  if (diagnostics) sink.attach(header);
+  DiagnosticSink sink(headerPath, diagnostics);
+  if (diagnostics) sink.attach(header, buffer);
   scanHeader(&header);
 }
 

@@ -244,8 +244,6 @@ std::string indentSwigDocStringLine(const std::string& text) {
 }
 
 void appendIndentedLines(std::string& out, const std::string& text) {
-  // Every line feed becomes the 9 characters that close one literal and open the next.
-  out.reserve(out.size() + text.size() + 8 + 9 * std::count(text.begin(), text.end(), '\n'));
   out += "\"    ";
   std::string::size_type i = 0;
   for (std::string::size_type at; (at = text.find('\n', i)) != std::string::npos; i = at + 1) {

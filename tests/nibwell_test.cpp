@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -355,6 +357,61 @@ TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
     places.emplace_back(diagnostic.line, diagnostic.column);
   }
   EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{4, 4}, {6, 4}, {2, 1}}));
+}
+
+// A function comment whose length varies with `number`, so that in a long run of them the
+// edges of the window the reader holds fall anywhere inside a comment.
+std::string numberedComment(const std::string& name, int number) {
+  const std::string fullName = name + std::to_string(number);
+  return "/*!\n * @function{" + fullName + "} @type{int}\n * @brief Adds " +
+         std::string(static_cast<std::size_t>(number % 97), 'x') + " to\n * the \"value\".\n" +
+         " * @param x the x\n * @type{int}\n * @return the sum\n */\nint " + fullName +
+         "(int x);\n";
+}
+
+// The record of one comment read from memory with the record reader itself.
+NibwellFunction recordFromMemory(const std::string& comment) {
+  std::istringstream stream(comment);
+  std::string opening;
+  std::getline(stream, opening);
+  return NibwellFunction(&stream, "", "", kFunctionTypes, kParameterTypes);
+}
+
+// A header several times the size of the window the reader holds in memory: the records are
+// those read from memory, and the look-ahead after a class's early end reads past more than one
+// window before it seeks back.
+TEST(NibwellLargeHeaderTest, ReadsAcrossWindowsAsFromMemory) {
+  const int kFunctions = 7000;
+  const int kMethods = 5000;
+  std::string header;
+  for (int i = 0; i < kFunctions; ++i) header += numberedComment("f", i);
+  const std::string beforeClass = header;
+  header += "/*!\n * @class Big\n */\nclass Big {\n  enum Kind { kOne };\n";
+  for (int i = 0; i < kMethods; ++i) header += numberedComment("m", i);
+  header += "};\n";
+  ASSERT_GT(header.size(), std::size_t(2) << 20);
+
+  TempDirectory directory;
+  const std::string path = directory.file("large.h");
+  writeWholeFile(path, header);
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+
+  // The methods after the early end become free functions.
+  const std::vector<NibwellFunction> functions = set.functions();
+  ASSERT_EQ(functions.size(), std::size_t(kFunctions + kMethods));
+  for (int i = 0; i < kFunctions + kMethods; ++i) {
+    const std::string comment =
+        i < kFunctions ? numberedComment("f", i) : numberedComment("m", i - kFunctions);
+    ASSERT_EQ(functions[static_cast<std::size_t>(i)], recordFromMemory(comment)) << i;
+  }
+  ASSERT_EQ(diagnostics.size(), std::size_t(1));
+  const NibwellDiagnostic& early = diagnostics.front();
+  EXPECT_EQ(early.name, "early-class-end");
+  EXPECT_EQ(early.line, std::count(beforeClass.begin(), beforeClass.end(), '\n') + 5);
+  EXPECT_NE(early.message.find("(m0, m1, m2, "), std::string::npos);
+  const std::string last = "m" + std::to_string(kMethods - 1) + ") become free functions";
+  EXPECT_EQ(early.message.substr(early.message.size() - last.size()), last);
 }
 
 }  // namespace

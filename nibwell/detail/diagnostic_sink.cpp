@@ -33,11 +33,13 @@ int sinkSlot() {
 
 }  // namespace
 
-DiagnosticSink::DiagnosticSink(std::string file, const std::string& text,
-                               std::vector<NibwellDiagnostic>* diagnostics)
-    : file_(std::move(file)), text_(text), diagnostics_(diagnostics) {}
+DiagnosticSink::DiagnosticSink(std::string file, std::vector<NibwellDiagnostic>* diagnostics)
+    : file_(std::move(file)), diagnostics_(diagnostics) {}
 
-void DiagnosticSink::attach(std::istream& stream) { stream.pword(sinkSlot()) = this; }
+void DiagnosticSink::attach(std::istream& stream, const HeaderStreamBuffer& buffer) {
+  stream.pword(sinkSlot()) = this;
+  reading_ = &buffer;
+}
 
 DiagnosticSink* DiagnosticSink::of(std::istream* stream) {
   return static_cast<DiagnosticSink*>(stream->pword(sinkSlot()));
@@ -45,11 +47,10 @@ DiagnosticSink* DiagnosticSink::of(std::istream* stream) {
 
 std::streamoff DiagnosticSink::startOfLineJustRead(std::istream* stream,
                                                    const std::string& line) const {
-  // The sink rides on a stream over the header held in memory, whose buffer reaches to the end
-  // of the text: what is left in it tells the position without a seek. After a last line
-  // without a line feed the stream is at its end.
-  std::streamoff end = static_cast<std::streamoff>(text_.size());
-  if (!stream->eof()) end -= stream->rdbuf()->in_avail() + 1;
+  // Asked of the buffer, since the stream's tellg() fails once the last line has set end of
+  // file. The line feed after the line was read too, unless the line ended the input.
+  std::streamoff position = reading_->position();
+  std::streamoff end = stream->eof() ? position : position - 1;
   return std::max<std::streamoff>(0, end - static_cast<std::streamoff>(line.size()));
 }
 
@@ -61,24 +62,18 @@ void DiagnosticSink::report(std::streamoff lineStart, std::size_t column, const 
 
 void DiagnosticSink::reportAtTag(std::streamoff lineStart, const char* tag, const char* name,
                                  std::string message) {
-  auto start = static_cast<std::size_t>(lineStart);
-  std::string_view line(text_.data() + start,
-                        std::min(text_.find('\n', start), text_.size()) - start);
-  std::size_t column = line.find(tag);
-  report(lineStart, column == std::string_view::npos ? 0 : column, name, std::move(message));
+  std::size_t column = lineAt(lineStart).find(tag);
+  report(lineStart, column == std::string::npos ? 0 : column, name, std::move(message));
 }
 
 void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* name,
                                           std::string message) {
   int line = lineNumber(lineStart);
-  std::streamoff previousStart =
-      lineStart < 2 ? 0
-                    : static_cast<std::streamoff>(
-                          text_.rfind('\n', static_cast<std::size_t>(lineStart) - 2) + 1);
-  std::size_t column = text_.find("/*!", static_cast<std::size_t>(previousStart));
-  column = column < static_cast<std::size_t>(lineStart)
-               ? column - static_cast<std::size_t>(previousStart)
-               : 0;
+  std::streamoff previousStart = previousLineStart(lineStart);
+  std::size_t column = lineAt(previousStart)
+                           .substr(0, static_cast<std::size_t>(lineStart - previousStart))
+                           .find("/*!");
+  if (column == std::string::npos) column = 0;
   diagnostics_->push_back(
       {file_, std::max(1, line - 1), static_cast<int>(column) + 1, name, std::move(message)});
 }
@@ -86,14 +81,69 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
 // Reports come in reading order, so the line of each is counted on from the one before (or back
 // to it, after a look-ahead): the header is counted once, and only as far as its last report.
 int DiagnosticSink::lineNumber(std::streamoff offset) {
-  auto at = std::min(static_cast<std::size_t>(offset), text_.size());
-  if (at >= countedTo_) {
-    countedLine_ += countLineFeeds(text_.data() + countedTo_, text_.data() + at);
+  if (offset >= countedTo_) {
+    countedLine_ += lineFeedsBetween(countedTo_, offset);
   } else {
-    countedLine_ -= countLineFeeds(text_.data() + at, text_.data() + countedTo_);
+    countedLine_ -= lineFeedsBetween(offset, countedTo_);
   }
-  countedTo_ = at;
+  countedTo_ = offset;
   return static_cast<int>(countedLine_);
+}
+
+std::size_t DiagnosticSink::lineFeedsBetween(std::streamoff from, std::streamoff to) {
+  std::size_t count = 0;
+  while (from < to) {
+    std::string_view bytes = bytesBetween(from, to);
+    if (bytes.empty()) break;
+    count += countLineFeeds(bytes.data(), bytes.data() + bytes.size());
+    from += static_cast<std::streamoff>(bytes.size());
+  }
+  return count;
+}
+
+// The text of the line that starts at `lineStart`, without its line feed.
+std::string DiagnosticSink::lineAt(std::streamoff lineStart) {
+  std::string line;
+  for (std::streamoff at = lineStart;;) {
+    std::string_view bytes = header().bytesFrom(at);
+    std::size_t end = bytes.find('\n');
+    line.append(bytes.substr(0, end));
+    if (end != std::string_view::npos || bytes.empty()) return line;
+    at += static_cast<std::streamoff>(bytes.size());
+  }
+}
+
+// The start of the line before the one that starts at `lineStart` (0 for the first two lines).
+std::streamoff DiagnosticSink::previousLineStart(std::streamoff lineStart) {
+  // The line feed at lineStart - 1 ends the previous line; the last one before it starts it.
+  // It is looked for in stretches back from there, each read forward as the window allows.
+  for (std::streamoff end = lineStart - 1; end > 0;) {
+    std::streamoff from = std::max<std::streamoff>(0, end - 4096);
+    std::streamoff lastFeed = -1;
+    for (std::streamoff at = from; at < end;) {
+      std::string_view bytes = bytesBetween(at, end);
+      if (bytes.empty()) break;
+      std::size_t feed = bytes.rfind('\n');
+      if (feed != std::string_view::npos) lastFeed = at + static_cast<std::streamoff>(feed);
+      at += static_cast<std::streamoff>(bytes.size());
+    }
+    if (lastFeed >= 0) return lastFeed + 1;
+    end = from;
+  }
+  return 0;
+}
+
+// The bytes from `from` on, up to `to`, that the window holds: at least one while from < to,
+// unless the file ended early.
+std::string_view DiagnosticSink::bytesBetween(std::streamoff from, std::streamoff to) {
+  std::string_view bytes = header().bytesFrom(from);
+  return bytes.substr(0, static_cast<std::size_t>(std::min<std::streamoff>(
+                             static_cast<std::streamoff>(bytes.size()), to - from)));
+}
+
+HeaderStreamBuffer& DiagnosticSink::header() {
+  if (!header_) header_ = std::make_unique<HeaderStreamBuffer>(file_);
+  return *header_;
 }
 
 bool isDocumentableName(const std::string& name) {

@@ -4,9 +4,12 @@
 #define NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
 
 #include <istream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <nibwell/detail/header_stream_buffer.h>
 #include <nibwell/nibwell_diagnostic.h>
 
 // Where the readers of one header report to. It travels with the header stream, so that every
@@ -14,12 +17,12 @@
 // null test.
 class DiagnosticSink {
  public:
-  // `text` is the whole header; it must outlive the sink, which is attached only to a stream
-  // whose buffer holds that text whole.
-  DiagnosticSink(std::string file, const std::string& text,
-                 std::vector<NibwellDiagnostic>* diagnostics);
+  // Reports about the header at path `file` to `diagnostics`. Lines and columns are found in
+  // the file itself, which the sink opens on its first report.
+  DiagnosticSink(std::string file, std::vector<NibwellDiagnostic>* diagnostics);
 
-  void attach(std::istream& stream);
+  // Attaches the sink to `stream`, which reads through `buffer`.
+  void attach(std::istream& stream, const HeaderStreamBuffer& buffer);
   // The sink attached to the stream, or null.
   static DiagnosticSink* of(std::istream* stream);
 
@@ -38,12 +41,18 @@ class DiagnosticSink {
 
  private:
   int lineNumber(std::streamoff offset);
+  std::size_t lineFeedsBetween(std::streamoff from, std::streamoff to);
+  std::string lineAt(std::streamoff lineStart);
+  std::streamoff previousLineStart(std::streamoff lineStart);
+  std::string_view bytesBetween(std::streamoff from, std::streamoff to);
+  HeaderStreamBuffer& header();
 
   std::string file_;
-  const std::string& text_;
   std::vector<NibwellDiagnostic>* diagnostics_;
+  const HeaderStreamBuffer* reading_ = nullptr;
+  std::unique_ptr<HeaderStreamBuffer> header_;
   // The line that starts at or before offset `countedTo_`: where the last count stopped.
-  std::size_t countedTo_ = 0;
+  std::streamoff countedTo_ = 0;
   std::size_t countedLine_ = 1;
 };
 
