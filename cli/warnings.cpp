@@ -35,8 +35,10 @@ bool Warnings::anyEnabled() const {
 }
 
 int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostream& err) const {
+  // Written in blocks: standard error is unbuffered, and a header can have thousands of warnings,
+  // which one write of them all would hold in memory twice.
+  constexpr std::size_t kBlock = 1 << 16;
   int printed = 0;
-  // One write for all: standard error is unbuffered, and a header can have thousands.
   std::string lines;
   for (const NibwellDiagnostic& diagnostic : diagnostics) {
     if (!all_ || disabled_.count(diagnostic.name)) continue;
@@ -44,6 +46,10 @@ int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostr
     lines.append(":").append(std::to_string(diagnostic.column)).append(": warning: ");
     lines.append(diagnostic.message).append(" [-W").append(diagnostic.name).append("]\n");
     ++printed;
+    if (lines.size() >= kBlock) {
+      err << lines;
+      lines.clear();
+    }
   }
   err << lines;
   return printed;

@@ -10,13 +10,13 @@
 
 namespace {
 
-// The number of line feeds in [begin, end). Plain loops, which the compiler vectorizes; a
-// block's count fits a byte, so that one step counts many bytes. A header with thousands of
-// warnings is counted through once, at a fraction of its reading cost.
+// The number of line feeds in [begin, end). Plain loops, which the compiler vectorizes: a
+// block's count fits a byte and its size is a multiple of 16, so that one step counts 16 bytes.
+// A header with thousands of warnings is counted through once, at a fraction of its reading cost.
 std::size_t countLineFeeds(const char* begin, const char* end) {
   std::size_t count = 0;
   while (begin < end) {
-    auto block = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - begin, 255));
+    auto block = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - begin, 240));
     unsigned char inBlock = 0;
     for (std::size_t i = 0; i < block; ++i) inBlock += begin[i] == '\n';
     count += inBlock;
@@ -133,10 +133,12 @@ std::streamoff DiagnosticSink::previousLineStart(std::streamoff lineStart) {
   return 0;
 }
 
-// The bytes from `from` on, up to `to`, that the window holds: at least one while from < to,
-// unless the file ended early.
+// The bytes from `from` on, up to `to`, that a window holds: at least one while from < to, unless
+// the file ended early. Reports are about lines just read, which the readers' own window mostly
+// still holds; the sink reads the file itself only for what that window has left behind.
 std::string_view DiagnosticSink::bytesBetween(std::streamoff from, std::streamoff to) {
-  std::string_view bytes = header().bytesFrom(from);
+  std::string_view bytes = reading_ ? reading_->held(from) : std::string_view();
+  if (bytes.empty()) bytes = header().bytesFrom(from);
   return bytes.substr(0, static_cast<std::size_t>(std::min<std::streamoff>(
                              static_cast<std::streamoff>(bytes.size()), to - from)));
 }

@@ -22,6 +22,15 @@ class HeaderStreamBuffer : public std::streambuf {
   // `offset` is at or past the end of the file. They stay valid until the next read or seek.
   std::string_view bytesFrom(std::streamoff offset);
 
+  // The bytes from `offset` on that the window holds now, without a seek: empty when it does not
+  // hold `offset`.
+  std::string_view held(std::streamoff offset) const {
+    std::streamoff size = egptr() - eback();
+    if (offset < windowStart_ || offset >= windowStart_ + size) return {};
+    return {eback() + (offset - windowStart_),
+            static_cast<std::size_t>(windowStart_ + size - offset)};
+  }
+
   // The file offset of the next byte to read.
   std::streamoff position() const { return windowStart_ + (gptr() - eback()); }
 
