@@ -1,10 +1,16 @@
 #include "warnings.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "command_error.h"
 
 namespace {
+
+void appendNumber(std::string& text, int number) {
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
 
 bool isKnown(const std::string& name) {
   const std::vector<std::string>& names = nibwellDiagnosticNames();
@@ -40,11 +46,15 @@ int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostr
   constexpr std::size_t kBlock = 1 << 16;
   int printed = 0;
   std::string lines;
+  lines.reserve(2 * kBlock);
   for (const NibwellDiagnostic& diagnostic : diagnostics) {
     if (!all_ || disabled_.count(diagnostic.name)) continue;
-    lines.append(diagnostic.file).append(":").append(std::to_string(diagnostic.line));
-    lines.append(":").append(std::to_string(diagnostic.column)).append(": warning: ");
-    lines.append(diagnostic.message).append(" [-W").append(diagnostic.name).append("]\n");
+    lines.append(diagnostic.file).append(":");
+    appendNumber(lines, diagnostic.line);
+    lines.append(":");
+    appendNumber(lines, diagnostic.column);
+    lines.append(": warning: ").append(diagnostic.message);
+    lines.append(" [-W").append(diagnostic.name).append("]\n");
     ++printed;
     if (lines.size() >= kBlock) {
       err << lines;

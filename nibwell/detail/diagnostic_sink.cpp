@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <string_view>
 
@@ -105,7 +106,7 @@ std::size_t DiagnosticSink::lineFeedsBetween(std::streamoff from, std::streamoff
 std::string DiagnosticSink::lineAt(std::streamoff lineStart) {
   std::string line;
   for (std::streamoff at = lineStart;;) {
-    std::string_view bytes = header().bytesFrom(at);
+    std::string_view bytes = bytesBetween(at, std::numeric_limits<std::streamoff>::max());
     std::size_t end = bytes.find('\n');
     line.append(bytes.substr(0, end));
     if (end != std::string_view::npos || bytes.empty()) return line;
