@@ -10,6 +10,17 @@
 
 namespace {
 
+// The end of the code that starts at `at`: the first "//" or "/*" from there, or the line's end.
+std::size_t codeEnd(const std::string& line, std::size_t at) {
+  for (std::size_t slash = line.find('/', at); slash != std::string::npos;
+       slash = line.find('/', slash + 1)) {
+    if (slash + 1 < line.size() && (line[slash + 1] == '/' || line[slash + 1] == '*')) {
+      return slash;
+    }
+  }
+  return line.size();
+}
+
 // The depth of the braces in the code of a class body, comments left out, to tell the "};" that
 // closes the class from one that closes a nested block.
 class BraceDepth {
@@ -25,13 +36,11 @@ class BraceDepth {
         at = end + 2;
         continue;
       }
-      std::size_t lineComment = line.find("//", at);
-      std::size_t blockComment = line.find("/*", at);
-      std::size_t codeEnd = std::min({lineComment, blockComment, line.size()});
-      for (; at < codeEnd; ++at) depth_ += (line[at] == '{') - (line[at] == '}');
-      if (codeEnd != blockComment) return;
+      std::size_t end = codeEnd(line, at);
+      for (; at < end; ++at) depth_ += (line[at] == '{') - (line[at] == '}');
+      if (end == line.size() || line[end + 1] == '/') return;
       inComment_ = true;
-      at = blockComment + 2;
+      at = end + 2;
     }
   }
   // A reader took the rest of the comment, through its "*/" line.

@@ -67,7 +67,7 @@ enum TakenBy { kParameter = 1, kDescription = 2, kReturn = 4, kOtherReader = 8 }
 
 // Warns about what the readers of the line left out or replaced, from what they took.
 void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::string& line,
-                      int takenBy) {
+                      unsigned tags, int takenBy) {
   if (takenBy & kDescription) {
     checkRepeatedTag(checks, at, "@brief", checks.seenBrief, "the description");
   }
@@ -75,7 +75,7 @@ void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::strin
     checkRepeatedTag(checks, at, "@return", checks.seenReturn, "the Returns section");
   }
   // The "@type" line after a parameter was taken by the parameter's reader.
-  bool taken = takenBy != 0 || (checks.previousHadParam && (tagsOf(line) & kTypeTag));
+  bool taken = takenBy != 0 || (checks.previousHadParam && (tags & kTypeTag));
   checks.previousHadParam = takenBy & kParameter;
   if (taken) return;
   std::size_t column = firstTextColumn(line);
@@ -142,8 +142,9 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
   while (std::getline(*stream, line)) {
     bool isEndLine = docStringEnd(line);
     if (checks.sink) at = checks.sink->startOfLineJustRead(stream, line);
-    int takenBy = readCommentLine(stream, line, exampleDirectory, checks.sink, at);
-    if (checks.sink) checkCommentLine(checks, at, line, takenBy);
+    unsigned tags = tagsOf(line);
+    int takenBy = readCommentLine(stream, line, tags, exampleDirectory, checks.sink, at);
+    if (checks.sink) checkCommentLine(checks, at, line, tags, takenBy);
     // Built after the tags of the end line, so that a parameter documented there is in both.
     if (isEndLine) {
       buildSignatures();
@@ -158,12 +159,11 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
   }
 }
 
-// Hands the line to the reader of every tag it holds; one line can hold several. Returns which
-// readers took it.
-int NibwellFunction::readCommentLine(std::istream* stream, const std::string& line,
+// Hands the line to the reader of every tag it holds (`tags`, those of tagsOf); one line can hold
+// several. Returns which readers took it.
+int NibwellFunction::readCommentLine(std::istream* stream, const std::string& line, unsigned tags,
                                      const std::string& exampleDirectory, DiagnosticSink* sink,
                                      std::streamoff lineStart) {
-  unsigned tags = tagsOf(line);
   int takenBy = 0;
   if (tags & kParamTag) {
     parameters_.emplace_back(stream, line, parameterCppPyTypes_.get());

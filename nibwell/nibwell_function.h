@@ -83,7 +83,7 @@ class NIBWELL_EXPORT NibwellFunction {
   void checkDeclaration(DiagnosticSink* sink, std::streamoff at) const;
   void readComment(std::istream* stream, const std::string& exampleDirectory, DiagnosticSink* sink,
                    std::streamoff declarationStart);
-  int readCommentLine(std::istream* stream, const std::string& line,
+  int readCommentLine(std::istream* stream, const std::string& line, unsigned tags,
                       const std::string& exampleDirectory, DiagnosticSink* sink,
                       std::streamoff lineStart);
   void buildSignatures();

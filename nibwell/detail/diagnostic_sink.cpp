@@ -64,7 +64,7 @@ void DiagnosticSink::report(std::streamoff lineStart, std::size_t column, const 
 void DiagnosticSink::reportAtTag(std::streamoff lineStart, const char* tag, const char* name,
                                  std::string message) {
   std::size_t column = lineAt(lineStart).find(tag);
-  report(lineStart, column == std::string::npos ? 0 : column, name, std::move(message));
+  report(lineStart, column == std::string_view::npos ? 0 : column, name, std::move(message));
 }
 
 void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* name,
@@ -74,7 +74,7 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
   std::size_t column = lineAt(previousStart)
                            .substr(0, static_cast<std::size_t>(lineStart - previousStart))
                            .find("/*!");
-  if (column == std::string::npos) column = 0;
+  if (column == std::string_view::npos) column = 0;
   diagnostics_->push_back(
       {file_, std::max(1, line - 1), static_cast<int>(column) + 1, name, std::move(message)});
 }
@@ -102,16 +102,22 @@ std::size_t DiagnosticSink::lineFeedsBetween(std::streamoff from, std::streamoff
   return count;
 }
 
-// The text of the line that starts at `lineStart`, without its line feed.
-std::string DiagnosticSink::lineAt(std::streamoff lineStart) {
-  std::string line;
-  for (std::streamoff at = lineStart;;) {
-    std::string_view bytes = bytesBetween(at, std::numeric_limits<std::streamoff>::max());
-    std::size_t end = bytes.find('\n');
-    line.append(bytes.substr(0, end));
-    if (end != std::string_view::npos || bytes.empty()) return line;
+// The text of the line that starts at `lineStart`, without its line feed. Valid until the next
+// call: a view into a window, or a copy of the line when it runs past one.
+std::string_view DiagnosticSink::lineAt(std::streamoff lineStart) {
+  constexpr std::streamoff kToTheEnd = std::numeric_limits<std::streamoff>::max();
+  std::string_view bytes = bytesBetween(lineStart, kToTheEnd);
+  std::size_t end = bytes.find('\n');
+  if (end != std::string_view::npos) return bytes.substr(0, end);
+  longLine_.assign(bytes);
+  for (std::streamoff at = lineStart + static_cast<std::streamoff>(bytes.size()); !bytes.empty();) {
+    bytes = bytesBetween(at, kToTheEnd);
+    end = bytes.find('\n');
+    longLine_.append(bytes.substr(0, end));
+    if (end != std::string_view::npos) break;
     at += static_cast<std::streamoff>(bytes.size());
   }
+  return longLine_;
 }
 
 // The start of the line before the one that starts at `lineStart` (0 for the first two lines).

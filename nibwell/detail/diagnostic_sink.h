@@ -42,7 +42,7 @@ class DiagnosticSink {
  private:
   int lineNumber(std::streamoff offset);
   std::size_t lineFeedsBetween(std::streamoff from, std::streamoff to);
-  std::string lineAt(std::streamoff lineStart);
+  std::string_view lineAt(std::streamoff lineStart);
   std::streamoff previousLineStart(std::streamoff lineStart);
   std::string_view bytesBetween(std::streamoff from, std::streamoff to);
   HeaderStreamBuffer& header();
@@ -51,6 +51,7 @@ class DiagnosticSink {
   std::vector<NibwellDiagnostic>* diagnostics_;
   const HeaderStreamBuffer* reading_ = nullptr;
   std::unique_ptr<HeaderStreamBuffer> header_;
+  std::string longLine_;
   // The line that starts at or before offset `countedTo_`: where the last count stopped.
   std::streamoff countedTo_ = 0;
   std::size_t countedLine_ = 1;
