@@ -194,27 +194,40 @@ int NibwellFunction::readCommentLine(std::istream* stream, const std::string& li
 void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
   if (!stream->good()) return;
   std::streampos position = stream->tellg();
-  if (!std::getline(*stream, cppDeclaration_)) stream->clear();
+  thread_local std::string line;
+  if (std::getline(*stream, line)) {
+    cppDeclaration_ = std::string(line);
+  } else {
+    stream->clear();
+  }
   stream->seekg(position);
 }
 
 void NibwellFunction::buildSignatures() {
-  if (!className_.empty()) signature_.append(className_).append("::");
-  signature_.append(name_).append("(");
-  pySignature_.append(name_).append("(");
+  // Built in buffers that keep their capacity, then stored at their size: a set holds thousands
+  // of records, and a string that grew by appending holds up to twice its size.
+  thread_local std::string signature;
+  thread_local std::string pySignature;
+  signature = signature_;
+  if (!className_.empty()) signature.append(className_).append("::");
+  signature.append(name_).append("(");
+  pySignature.assign(name_).append("(");
   for (const NibwellParameter& parameter : parameters_) {
     const char* separator = &parameter == &parameters_.front() ? "" : ", ";
-    signature_.append(separator).append(parameter.type()).append(" ").append(parameter.name());
-    pySignature_.append(separator).append(parameter.name());
+    signature.append(separator).append(parameter.type()).append(" ").append(parameter.name());
+    pySignature.append(separator).append(parameter.name());
   }
-  signature_ += ')';
-  pySignature_ += ')';
-  if (isConst_) signature_ += " const";
-  if (!type_.empty()) pySignature_.append("->").append(pyType_.empty() ? type_ : pyType_);
-  removeTrailingWhiteSpace(signature_);
-  removeLeadingWhiteSpace(signature_);
-  removeTrailingWhiteSpace(pySignature_);
-  removeLeadingWhiteSpace(pySignature_);
+  signature += ')';
+  pySignature += ')';
+  if (isConst_) signature += " const";
+  if (!type_.empty()) pySignature.append("->").append(pyType_.empty() ? type_ : pyType_);
+  removeTrailingWhiteSpace(signature);
+  removeLeadingWhiteSpace(signature);
+  removeTrailingWhiteSpace(pySignature);
+  removeLeadingWhiteSpace(pySignature);
+  signature_ = std::string(signature);
+  pySignature_ = std::string(pySignature);
+  parameters_.shrink_to_fit();
 }
 
 std::string NibwellFunction::name() const { return name_; }
