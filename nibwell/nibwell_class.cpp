@@ -1,6 +1,7 @@
 #include <nibwell/nibwell_class.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include <nibwell/detail/diagnostic_sink.h>
@@ -9,6 +10,19 @@
 #include <nibwell/utils.h>
 
 namespace {
+
+// How often `c` occurs in line[from, to). Most code lines hold no brace, which a search tells
+// sooner than a look at every character.
+int occurrences(const std::string& line, std::size_t from, std::size_t to, char c) {
+  int found = 0;
+  const char* end = line.data() + to;
+  for (const char* at = line.data() + from;
+       (at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at))));
+       ++at) {
+    ++found;
+  }
+  return found;
+}
 
 // The end of the code that starts at `at`: the first "//" or "/*" from there, or the line's end.
 std::size_t codeEnd(const std::string& line, std::size_t at) {
@@ -37,7 +51,7 @@ class BraceDepth {
         continue;
       }
       std::size_t end = codeEnd(line, at);
-      for (; at < end; ++at) depth_ += (line[at] == '{') - (line[at] == '}');
+      depth_ += occurrences(line, at, end, '{') - occurrences(line, at, end, '}');
       if (end == line.size() || line[end + 1] == '/') return;
       inComment_ = true;
       at = end + 2;

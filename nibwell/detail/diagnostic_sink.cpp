@@ -46,15 +46,6 @@ DiagnosticSink* DiagnosticSink::of(std::istream* stream) {
   return static_cast<DiagnosticSink*>(stream->pword(sinkSlot()));
 }
 
-std::streamoff DiagnosticSink::startOfLineJustRead(std::istream* stream,
-                                                   const std::string& line) const {
-  // Asked of the buffer, since the stream's tellg() fails once the last line has set end of
-  // file. The line feed after the line was read too, unless the line ended the input.
-  std::streamoff position = reading_->position();
-  std::streamoff end = stream->eof() ? position : position - 1;
-  return std::max<std::streamoff>(0, end - static_cast<std::streamoff>(line.size()));
-}
-
 void DiagnosticSink::report(std::streamoff lineStart, std::size_t column, const char* name,
                             std::string message) {
   diagnostics_->push_back(

@@ -3,6 +3,7 @@
 #ifndef NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
 #define NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
 
+#include <algorithm>
 #include <istream>
 #include <memory>
 #include <string>
@@ -26,8 +27,13 @@ class DiagnosticSink {
   // The sink attached to the stream, or null.
   static DiagnosticSink* of(std::istream* stream);
 
-  // The offset of the start of `line`, which was the last line read from the stream.
-  std::streamoff startOfLineJustRead(std::istream* stream, const std::string& line) const;
+  // The offset of the start of `line`, which was the last line read from the stream. Asked of
+  // the buffer, since the stream's tellg() fails once the last line has set end of file. The line
+  // feed after the line was read too, unless the line ended the input.
+  std::streamoff startOfLineJustRead(std::istream* stream, const std::string& line) const {
+    std::streamoff end = reading_->position() - (stream->eof() ? 0 : 1);
+    return std::max<std::streamoff>(0, end - static_cast<std::streamoff>(line.size()));
+  }
 
   // Reports at byte `column` (from 0) of the line that starts at `lineStart`.
   void report(std::streamoff lineStart, std::size_t column, const char* name, std::string message);
