@@ -129,8 +129,9 @@ void NibwellFunction::checkDeclaration(DiagnosticSink* sink, std::streamoff at) 
   checkTargetName(sink, at, "@function", name_, "function");
   if (!type_.empty() && pyType_.empty()) {
     sink->reportAtTag(at, "@type", "unmapped-type",
-                      "return type '" + type_ +
-                          "' is not in the function type table: the signature shows the C++ type");
+                      messageOf({"return type '", type_,
+                                 "' is not in the function type table: the signature shows the "
+                                 "C++ type"}));
   }
 }
 

@@ -8,15 +8,16 @@ namespace {
 
 void reportMissingType(DiagnosticSink* sink, std::streamoff tagStart, const std::string& name) {
   sink->reportAtTag(tagStart, "@param", "missing-type",
-                    "parameter '" + name +
-                        "' has no @type line after its description: the docstring shows it "
-                        "without a type");
+                    messageOf({"parameter '", name,
+                               "' has no @type line after its description: the docstring shows "
+                               "it without a type"}));
 }
 
 void reportUnmappedType(DiagnosticSink* sink, std::streamoff typeStart, const std::string& type) {
   sink->reportAtTag(typeStart, "@type", "unmapped-type",
-                    "parameter type '" + type +
-                        "' is not in the parameter type table: the docstring shows the C++ type");
+                    messageOf({"parameter type '", type,
+                               "' is not in the parameter type table: the docstring shows the "
+                               "C++ type"}));
 }
 
 }  // namespace

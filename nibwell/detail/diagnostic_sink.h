@@ -4,6 +4,7 @@
 #define NIBWELL_DETAIL_DIAGNOSTIC_SINK_H_
 
 #include <algorithm>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ class DiagnosticSink {
   std::streamoff countedTo_ = 0;
   std::size_t countedLine_ = 1;
 };
+
+// The message made of `parts`, allocated once: a header can have thousands of warnings.
+std::string messageOf(std::initializer_list<std::string_view> parts);
 
 // Whether SWIG can take `name` as the target of a directive.
 bool isDocumentableName(const std::string& name);
