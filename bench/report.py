@@ -5,7 +5,9 @@ For each size N (in MiB) the results directory holds time_N.json (hyperfine's ex
 commands named "nibwell" and "floor"; the times are means over the runs), rss_N.txt (the report
 of /usr/bin/time -v on nibwell), stderr_N.txt (what that run printed on standard error),
 output_N.sha256 (the digest of nibwell's output) and header_N.txt (the path of the header);
-load_start.txt, when present, holds /proc/loadavg as it was when the run began. The table is
+load_start.txt, when present, holds /proc/loadavg as it was when the run began; warnings_time.json
+(hyperfine, commands "on" and "off"), warnings_size.txt and warnings_instructions_{on,off}.txt
+(callgrind's instruction counts) hold what the warnings cost. The table is
 Markdown, ratios first and absolute figures second; the output digests, the number of lines on
 standard error and the targets of the benchmark, with pass or fail, follow it.
 
@@ -26,6 +28,8 @@ MEBIBYTE = 1 << 20
 MAX_TIME_RATIO = 2.0
 MAX_SCALING = 1.2
 MAX_RSS_RATIO = 2.5
+# Warnings on (the default) cost at most 5% more than warnings off (-w).
+MAX_WARNINGS_COST = 1.05
 
 
 def read_size(results, size):
@@ -64,6 +68,35 @@ def read_size(results, size):
         "output_sha256": output_sha256,
         "stderr_lines": stderr_lines,
     }
+
+
+def read_warnings(results):
+    try:
+        with open(os.path.join(results, "warnings_time.json")) as timing_file:
+            timing = {entry["command"]: entry for entry in json.load(timing_file)["results"]}
+        with open(os.path.join(results, "warnings_size.txt")) as size_file:
+            size = size_file.read().strip()
+        counts = {}
+        for mode in ("on", "off"):
+            with open(os.path.join(results, "warnings_instructions_%s.txt" % mode)) as count_file:
+                counts[mode] = int(count_file.read().strip())
+    except (OSError, ValueError, KeyError):
+        return None
+    return {"size": size, "on": timing["on"], "off": timing["off"], "counts": counts}
+
+
+def print_warnings(warnings):
+    if warnings is None:
+        print("- warnings on cost at most %d%% more than off: n/a (no measurement)"
+              % round((MAX_WARNINGS_COST - 1) * 100))
+        return
+    on, off, counts = warnings["on"], warnings["off"], warnings["counts"]
+    print("- warnings on cost at most %d%% more than off (-w): instructions on 1 MiB %s "
+          "(%d against %d); wall-clock time on %s MiB %.3fx (%s against %s, %d runs each)" % (
+              round((MAX_WARNINGS_COST - 1) * 100),
+              verdict(counts["on"] / counts["off"], MAX_WARNINGS_COST, "%.3fx"), counts["on"],
+              counts["off"], warnings["size"], on["mean"] / off["mean"], seconds(on["mean"]),
+              seconds(off["mean"]), len(on["times"])))
 
 
 def machine():
@@ -147,6 +180,7 @@ def main(arguments):
     else:
         print("- peak RSS at most %gx the header on 100 MiB: n/a (needs the full run)"
               % MAX_RSS_RATIO)
+    print_warnings(read_warnings(results))
 
 
 if __name__ == "__main__":

@@ -40,7 +40,7 @@ seed=1
 # What the benchmark needs beyond the build's own packages, installed from Debian's archive only
 # when missing (hyperfine times, GNU time's -v gives the peak RSS).
 packages=(g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libbenchmark-dev hyperfine time
-  python3)
+  valgrind python3)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -106,6 +106,27 @@ for size in "${sizes[@]}"; do
     -n floor "$(printf '%q %q' "$floor" "$header")"
   rm -f "$output"
 done
+
+# What the warnings cost: the same command with them on (the default) and off (-w), timed on the
+# biggest header of the run that is at most 10 MiB, and counted in instructions on the 1 MiB one
+# (callgrind's count is exact, where a few per cent of wall-clock time drown in noise).
+warnings_size=1
+for size in "${sizes[@]}"; do [ "$size" -le 10 ] && warnings_size=$size; done
+header=$headers/bench_${warnings_size}mb.h
+output=$results/out.i
+echo "== warnings on against off: time on $warnings_size MiB, instructions on 1 MiB"
+echo "$warnings_size" >"$results/warnings_size.txt"
+hyperfine -N --style basic --warmup 1 --runs 10 --export-json "$results/warnings_time.json" \
+  -n on "$(printf '%q -o %q %q' "$nibwell" "$output" "$header")" \
+  -n off "$(printf '%q -w -o %q %q' "$nibwell" "$output" "$header")"
+for mode in on off; do
+  flag=()
+  [ "$mode" = off ] && flag=(-w)
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$nibwell" "${flag[@]}" -o "$output" \
+    "$headers/bench_1mb.h" 2>&1 >/dev/null | sed -n 's/.*I *refs: *//p' | tr -d , \
+    >"$results/warnings_instructions_$mode.txt"
+done
+rm -f "$output"
 
 echo
 echo "== nibwell -o out.i HEADER against the floor (std::getline over the same file)"
