@@ -19,20 +19,25 @@ Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirect
   DiagnosticSink sink(headerPath, diagnostics);
   if (diagnostics) sink.attach(header, buffer);
   scanHeader(&header);
+  sink.finish();
 }
 
 // Every "/*!" line outside a documented class opens a comment whose kind the next line decides;
 // the readers consume what is theirs, and the scan goes on where they leave the stream.
 void Nibwell::scanHeader(std::istream* stream) {
+  DiagnosticSink* sink = DiagnosticSink::of(stream);
   std::string line;
   while (std::getline(*stream, line)) {
+    if (sink) sink->scanned(line);
     if (!docStringStart(line)) continue;
     std::string kind = getDocStringType(stream, line);
     if (kind == "function") {
       functions_.emplace_back(stream, "", exampleDirectory_, functionCppPyTypes_,
                               parameterCppPyTypes_);
+      if (sink) sink->scannedFunction(functions_.back());
     } else if (kind == "class") {
       classes_.emplace_back(stream, exampleDirectory_, functionCppPyTypes_, parameterCppPyTypes_);
+      if (sink) sink->scannedClass();
     }
   }
 }

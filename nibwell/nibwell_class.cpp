@@ -1,70 +1,14 @@
 #include <nibwell/nibwell_class.h>
 
-#include <algorithm>
-#include <cstring>
 #include <sstream>
 
+#include <nibwell/detail/brace_depth.h>
 #include <nibwell/detail/diagnostic_sink.h>
 #include <nibwell/detail/example_tags.h>
 #include <nibwell/detail/line_tags.h>
 #include <nibwell/utils.h>
 
 namespace {
-
-// How often `c` occurs in line[from, to). Most code lines hold no brace, which a search tells
-// sooner than a look at every character.
-int occurrences(const std::string& line, std::size_t from, std::size_t to, char c) {
-  int found = 0;
-  const char* end = line.data() + to;
-  for (const char* at = line.data() + from;
-       (at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at))));
-       ++at) {
-    ++found;
-  }
-  return found;
-}
-
-// The end of the code that starts at `at`: the first "//" or "/*" from there, or the line's end.
-std::size_t codeEnd(const std::string& line, std::size_t at) {
-  for (std::size_t slash = line.find('/', at); slash != std::string::npos;
-       slash = line.find('/', slash + 1)) {
-    if (slash + 1 < line.size() && (line[slash + 1] == '/' || line[slash + 1] == '*')) {
-      return slash;
-    }
-  }
-  return line.size();
-}
-
-// The depth of the braces in the code of a class body, comments left out, to tell the "};" that
-// closes the class from one that closes a nested block.
-class BraceDepth {
- public:
-  // The body is read from the line after the class comment's "/*!", inside that comment.
-  void see(const std::string& line) {
-    std::size_t at = 0;
-    while (at < line.size()) {
-      if (inComment_) {
-        std::size_t end = line.find("*/", at);
-        if (end == std::string::npos) return;
-        inComment_ = false;
-        at = end + 2;
-        continue;
-      }
-      std::size_t end = codeEnd(line, at);
-      depth_ += occurrences(line, at, end, '{') - occurrences(line, at, end, '}');
-      if (end == line.size() || line[end + 1] == '/') return;
-      inComment_ = true;
-      at = end + 2;
-    }
-  }
-  // A reader took the rest of the comment, through its "*/" line.
-  void commentTaken() { inComment_ = false; }
-  int depth() const { return depth_; }
-
- private:
-  bool inComment_ = true;
-  int depth_ = 0;
-};
 
 // What the warnings of one class need to know from its earlier lines.
 struct BodyChecks {
@@ -76,35 +20,6 @@ struct BodyChecks {
   bool classCommentEnded = false;
   BraceDepth braces;
 };
-
-// The names of the method comments that the header scan will read as free functions after a
-// "};" that closed the class too early: those up to the brace that does close it. Looks ahead and
-// gives every line back.
-std::vector<std::string> methodsAfterEarlyEnd(std::istream* stream, BraceDepth braces) {
-  std::vector<std::string> names;
-  if (!stream->good()) return names;
-  std::streampos position = stream->tellg();
-  std::string line;
-  while (braces.depth() > 0 && std::getline(*stream, line)) {
-    braces.see(line);
-    if (!docStringStart(line) || getDocStringType(stream, line) != "function") continue;
-    std::string declaration, type, name;
-    std::getline(*stream, declaration);
-    parseFunctionTypeAndName(declaration, type, name);
-    names.push_back(name);
-    processNibwellIgnore(stream, declaration, "function");
-    braces.commentTaken();
-  }
-  stream->clear();
-  stream->seekg(position);
-  return names;
-}
-
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
-}
 
 void checkBrief(BodyChecks& checks, std::streamoff at, const std::string& name) {
   if (checks.classCommentEnded) {
@@ -119,18 +34,16 @@ void checkBrief(BodyChecks& checks, std::streamoff at, const std::string& name) 
 }
 
 // Follows the code and the comments of the body; warns when a "};" ends it that does not close
-// the class's own brace.
-void checkCode(BodyChecks& checks, std::istream* stream, std::streamoff at, const std::string& line,
-               bool closesBody, const std::string& name) {
+// the class's own brace. Which method comments become free functions because of it, the header
+// scan tells the sink as it reads on.
+void checkCode(BodyChecks& checks, std::streamoff at, const std::string& line, bool closesBody,
+               const std::string& name) {
   checks.braces.see(line);
   if (!closesBody || checks.braces.depth() <= 0) return;
-  std::string orphans = joined(methodsAfterEarlyEnd(stream, checks.braces));
   checks.sink->reportAtTag(
       at, "};", "early-class-end",
-      "this \"};\" closes a nested block, not class '" + name + "': the class ends here" +
-          (orphans.empty()
-               ? std::string(".")
-               : ", and the method comments after it (" + orphans + ") become free functions"));
+      "this \"};\" closes a nested block, not class '" + name + "': the class ends here");
+  checks.sink->classEndedEarly(checks.braces);
 }
 
 }  // namespace
@@ -166,7 +79,7 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
       if (checks.sink) checkTargetName(checks.sink, at, "@class", name_, "class");
     }
     closed = substringInString(line, "};");
-    if (checks.sink) checkCode(checks, stream, at, line, closed, name_);
+    if (checks.sink) checkCode(checks, at, line, closed, name_);
     if ((tags & kBriefTag) && !substringInString(line, "//!<")) {
       if (checks.sink) checkBrief(checks, at, name_);
       description_ = NibwellDescription(stream, line);

@@ -70,6 +70,50 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
       {file_, std::max(1, line - 1), static_cast<int>(column) + 1, name, std::move(message)});
 }
 
+void DiagnosticSink::classEndedEarly(const BraceDepth& braces) {
+  if (earlyEnd_) completeEarlyEnd();
+  earlyEnd_ = EarlyEnd{diagnostics_->size() - 1, braces, {}};
+}
+
+void DiagnosticSink::scanned(const std::string& line) {
+  if (!earlyEnd_) return;
+  // A line past the class's own closing brace is outside it.
+  if (earlyEnd_->braces.depth() <= 0) {
+    completeEarlyEnd();
+    return;
+  }
+  earlyEnd_->braces.see(line);
+}
+
+void DiagnosticSink::scannedFunction(const NibwellFunction& record) {
+  if (!earlyEnd_) return;
+  earlyEnd_->methods.push_back(record.name());
+  earlyEnd_->braces.commentTaken();
+}
+
+void DiagnosticSink::scannedClass() {
+  if (earlyEnd_) earlyEnd_->braces.commentTaken();
+}
+
+void DiagnosticSink::finish() {
+  if (earlyEnd_) completeEarlyEnd();
+}
+
+void DiagnosticSink::completeEarlyEnd() {
+  std::string& message = (*diagnostics_)[earlyEnd_->diagnostic].message;
+  if (earlyEnd_->methods.empty()) {
+    message += '.';
+  } else {
+    message += ", and the method comments after it (";
+    for (const std::string& method : earlyEnd_->methods) {
+      if (&method != &earlyEnd_->methods.front()) message += ", ";
+      message += method;
+    }
+    message += ") become free functions";
+  }
+  earlyEnd_.reset();
+}
+
 // Reports come in reading order, so the line of each is counted on from the one before (or back
 // to it, after a look-ahead): the header is counted once, and only as far as its last report.
 int DiagnosticSink::lineNumber(std::streamoff offset) {

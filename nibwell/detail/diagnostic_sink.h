@@ -7,12 +7,15 @@
 #include <initializer_list>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nibwell/detail/brace_depth.h>
 #include <nibwell/detail/header_stream_buffer.h>
 #include <nibwell/nibwell_diagnostic.h>
+#include <nibwell/nibwell_function.h>
 
 // Where the readers of one header report to. It travels with the header stream, so that every
 // reader finds it without an argument of its own; a stream without one costs the readers a
@@ -46,12 +49,27 @@ class DiagnosticSink {
   // Reports at the "/*!" of the line before the one that starts at `lineStart`.
   void reportAtCommentStart(std::streamoff lineStart, const char* name, std::string message);
 
+  // The last report was of a class body that a nested block's "};" closed early; `braces` follow
+  // the body up to there. The header scan reads on, and the function comments it reads before
+  // the class's own brace closes are methods that became free functions: their names complete
+  // the report's message then, or when the header ends.
+  void classEndedEarly(const BraceDepth& braces);
+  // The header scan read `line` itself.
+  void scanned(const std::string& line);
+  // The header scan read a function comment, through its end, as the free function `record`.
+  void scannedFunction(const NibwellFunction& record);
+  // The header scan read a class comment and its body.
+  void scannedClass();
+  // The header has been read.
+  void finish();
+
  private:
   int lineNumber(std::streamoff offset);
   std::size_t lineFeedsBetween(std::streamoff from, std::streamoff to);
   std::string_view lineAt(std::streamoff lineStart);
   std::streamoff previousLineStart(std::streamoff lineStart);
   std::string_view bytesBetween(std::streamoff from, std::streamoff to);
+  void completeEarlyEnd();
   HeaderStreamBuffer& header();
 
   std::string file_;
@@ -59,6 +77,13 @@ class DiagnosticSink {
   const HeaderStreamBuffer* reading_ = nullptr;
   std::unique_ptr<HeaderStreamBuffer> header_;
   std::string longLine_;
+  // The class body closed early whose report waits for the names of the methods after it.
+  struct EarlyEnd {
+    std::size_t diagnostic;
+    BraceDepth braces;
+    std::vector<std::string> methods;
+  };
+  std::optional<EarlyEnd> earlyEnd_;
   // The line that starts at or before offset `countedTo_`: where the last count stopped.
   std::streamoff countedTo_ = 0;
   std::size_t countedLine_ = 1;

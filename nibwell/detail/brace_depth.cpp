@@ -1,0 +1,49 @@
+#include <nibwell/detail/brace_depth.h>
+
+#include <cstring>
+
+namespace {
+
+// How often `c` occurs in line[from, to). Most code lines hold no brace, which a search tells
+// sooner than a look at every character.
+int occurrences(const std::string& line, std::size_t from, std::size_t to, char c) {
+  int found = 0;
+  const char* end = line.data() + to;
+  for (const char* at = line.data() + from;
+       (at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at))));
+       ++at) {
+    ++found;
+  }
+  return found;
+}
+
+// The end of the code that starts at `at`: the first "//" or "/*" from there, or the line's end.
+std::size_t codeEnd(const std::string& line, std::size_t at) {
+  for (std::size_t slash = line.find('/', at); slash != std::string::npos;
+       slash = line.find('/', slash + 1)) {
+    if (slash + 1 < line.size() && (line[slash + 1] == '/' || line[slash + 1] == '*')) {
+      return slash;
+    }
+  }
+  return line.size();
+}
+
+}  // namespace
+
+void BraceDepth::see(const std::string& line) {
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (inComment_) {
+      std::size_t end = line.find("*/", at);
+      if (end == std::string::npos) return;
+      inComment_ = false;
+      at = end + 2;
+      continue;
+    }
+    std::size_t end = codeEnd(line, at);
+    depth_ += occurrences(line, at, end, '{') - occurrences(line, at, end, '}');
+    if (end == line.size() || line[end + 1] == '/') return;
+    inComment_ = true;
+    at = end + 2;
+  }
+}
