@@ -359,6 +359,26 @@ TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
   EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{4, 4}, {6, 4}, {2, 1}}));
 }
 
+// An early class end names the method comments that the set holds as free functions because of
+// it: not those of a documented class nested in the rest of the body, nor those after the body.
+TEST(NibwellDiagnosticsTest, EarlyClassEndNamesTheFunctionsItFrees) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "/*!\n * @class Outer\n */\nclass Outer {\n  enum Kind { kOne };\n"
+                 "  /*!\n   * @function{freed}\n   */\n  void freed();\n"
+                 "  /*!\n   * @class Inner\n   */\n  class Inner {\n"
+                 "    /*!\n     * @function{kept}\n     */\n    void kept();\n  };\n"
+                 "};\n/*!\n * @function{after}\n */\nvoid after();\n");
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  EXPECT_EQ(signatures(set.functions()), (std::vector<std::string>{"freed()", "after()"}));
+  ASSERT_EQ(diagnostics.size(), std::size_t(1));
+  EXPECT_EQ(diagnostics[0].message,
+            "this \"};\" closes a nested block, not class 'Outer': the class ends here, and the "
+            "method comments after it (freed) become free functions");
+}
+
 // A function comment whose length varies with `number`, so that in a long run of them the
 // edges of the window the reader holds fall anywhere inside a comment.
 std::string numberedComment(const std::string& name, int number) {
