@@ -203,9 +203,7 @@ bool isDocumentableName(const std::string& name) {
   // Names, optionally qualified, with template arguments, a destructor's "~", or an operator:
   // what SWIG takes as the target of a directive. Most names are plain identifiers.
   auto isWordCharacter = [](char c) {
-    auto letter = static_cast<unsigned char>((c | 0x20) - 'a');
-    auto digit = static_cast<unsigned char>(c - '0');
-    return letter < 26 || digit < 10 || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   };
   if (!name.empty() && std::all_of(name.begin(), name.end(), isWordCharacter) &&
       !(name[0] >= '0' && name[0] <= '9')) {
