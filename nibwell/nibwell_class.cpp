@@ -40,10 +40,7 @@ void checkCode(BodyChecks& checks, std::streamoff at, const std::string& line, b
                const std::string& name) {
   checks.braces.see(line);
   if (!closesBody || checks.braces.depth() <= 0) return;
-  checks.sink->reportAtTag(
-      at, "};", "early-class-end",
-      "this \"};\" closes a nested block, not class '" + name + "': the class ends here");
-  checks.sink->classEndedEarly(checks.braces);
+  checks.sink->reportEarlyClassEnd(at, name, checks.braces);
 }
 
 }  // namespace

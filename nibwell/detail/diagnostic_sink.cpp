@@ -70,8 +70,12 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
       {file_, std::max(1, line - 1), static_cast<int>(column) + 1, name, std::move(message)});
 }
 
-void DiagnosticSink::classEndedEarly(const BraceDepth& braces) {
+void DiagnosticSink::reportEarlyClassEnd(std::streamoff lineStart, const std::string& name,
+                                         const BraceDepth& braces) {
   if (earlyEnd_) completeEarlyEnd();
+  reportAtTag(lineStart, "};", "early-class-end",
+              messageOf({"this \"};\" closes a nested block, not class '", name,
+                         "': the class ends here"}));
   earlyEnd_ = EarlyEnd{diagnostics_->size() - 1, braces, {}};
 }
 

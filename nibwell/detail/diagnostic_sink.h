@@ -49,11 +49,12 @@ class DiagnosticSink {
   // Reports at the "/*!" of the line before the one that starts at `lineStart`.
   void reportAtCommentStart(std::streamoff lineStart, const char* name, std::string message);
 
-  // The last report was of a class body that a nested block's "};" closed early; `braces` follow
-  // the body up to there. The header scan reads on, and the function comments it reads before
-  // the class's own brace closes are methods that became free functions: their names complete
-  // the report's message then, or when the header ends.
-  void classEndedEarly(const BraceDepth& braces);
+  // Reports that the "};" of a nested block on the line at `lineStart` closed the body of class
+  // `name` early; `braces` follow the body up to there. The header scan reads on, and the
+  // function comments it reads before the class's own brace closes are methods that became free
+  // functions: their names complete the report's message then, or when the header ends.
+  void reportEarlyClassEnd(std::streamoff lineStart, const std::string& name,
+                           const BraceDepth& braces);
   // The header scan read `line` itself.
   void scanned(const std::string& line);
   // The header scan read a function comment, through its end, as the free function `record`.
