@@ -2,14 +2,37 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "command_error.h"
 
 namespace {
 
-void appendNumber(std::string& text, int number) {
-  char digits[16];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+// Appends the line of one warning, in the form compilers use. Written into room made at once: a
+// header can have thousands of warnings.
+void appendWarningLine(std::string& lines, const NibwellDiagnostic& diagnostic) {
+  // The punctuation, and two numbers of at most 11 characters each.
+  constexpr std::size_t kFixed = 48;
+  std::size_t start = lines.size();
+  lines.resize(start + diagnostic.file.size() + diagnostic.message.size() + diagnostic.name.size() +
+               kFixed);
+  char* out = lines.data() + start;
+  auto put = [&out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
+  put(diagnostic.file);
+  put(":");
+  out = std::to_chars(out, out + 11, diagnostic.line).ptr;
+  put(":");
+  out = std::to_chars(out, out + 11, diagnostic.column).ptr;
+  put(": warning: ");
+  put(diagnostic.message);
+  put(" [-W");
+  put(diagnostic.name);
+  put("]\n");
+  lines.resize(static_cast<std::size_t>(out - lines.data()));
 }
 
 bool isKnown(const std::string& name) {
@@ -49,12 +72,7 @@ int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostr
   lines.reserve(2 * kBlock);
   for (const NibwellDiagnostic& diagnostic : diagnostics) {
     if (!all_ || disabled_.count(diagnostic.name)) continue;
-    lines.append(diagnostic.file).append(":");
-    appendNumber(lines, diagnostic.line);
-    lines.append(":");
-    appendNumber(lines, diagnostic.column);
-    lines.append(": warning: ").append(diagnostic.message);
-    lines.append(" [-W").append(diagnostic.name).append("]\n");
+    appendWarningLine(lines, diagnostic);
     ++printed;
     if (lines.size() >= kBlock) {
       err << lines;

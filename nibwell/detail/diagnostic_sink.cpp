@@ -48,8 +48,17 @@ DiagnosticSink* DiagnosticSink::of(std::istream* stream) {
 
 void DiagnosticSink::report(std::streamoff lineStart, std::size_t column, const char* name,
                             std::string message) {
-  diagnostics_->push_back(
-      {file_, lineNumber(lineStart), static_cast<int>(column) + 1, name, std::move(message)});
+  add(lineNumber(lineStart), column, name, std::move(message));
+}
+
+// Made in place: a header can have thousands.
+void DiagnosticSink::add(int line, std::size_t column, const char* name, std::string message) {
+  NibwellDiagnostic& diagnostic = diagnostics_->emplace_back();
+  diagnostic.file = file_;
+  diagnostic.line = line;
+  diagnostic.column = static_cast<int>(column) + 1;
+  diagnostic.name = name;
+  diagnostic.message = std::move(message);
 }
 
 void DiagnosticSink::reportAtTag(std::streamoff lineStart, const char* tag, const char* name,
@@ -66,8 +75,7 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
                            .substr(0, static_cast<std::size_t>(lineStart - previousStart))
                            .find("/*!");
   if (column == std::string_view::npos) column = 0;
-  diagnostics_->push_back(
-      {file_, std::max(1, line - 1), static_cast<int>(column) + 1, name, std::move(message)});
+  add(std::max(1, line - 1), column, name, std::move(message));
 }
 
 void DiagnosticSink::reportEarlyClassEnd(std::streamoff lineStart, const std::string& name,

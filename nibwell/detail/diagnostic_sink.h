@@ -65,6 +65,7 @@ class DiagnosticSink {
   void finish();
 
  private:
+  void add(int line, std::size_t column, const char* name, std::string message);
   int lineNumber(std::streamoff offset);
   std::size_t lineFeedsBetween(std::streamoff from, std::streamoff to);
   std::string_view lineAt(std::streamoff lineStart);
