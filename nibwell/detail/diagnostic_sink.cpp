@@ -126,8 +126,9 @@ void DiagnosticSink::completeEarlyEnd() {
   earlyEnd_.reset();
 }
 
-// Reports come in reading order, so the line of each is counted on from the one before (or back
-// to it, after a look-ahead): the header is counted once, and only as far as its last report.
+// Reports come in reading order, so the line of each is counted on from the one before (or back,
+// for a comment reported at its start once its end was looked for): the header is counted once,
+// and only as far as its last report.
 int DiagnosticSink::lineNumber(std::streamoff offset) {
   if (offset >= countedTo_) {
     countedLine_ += lineFeedsBetween(countedTo_, offset);
