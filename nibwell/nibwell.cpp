@@ -3,8 +3,6 @@
 #include <nibwell/detail/diagnostic_sink.h>
 #include <nibwell/detail/header_stream_buffer.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
