@@ -116,6 +116,21 @@ std::string overloadBanner(const std::string& versionLine) {
   return "\"\\n\"\n\"********************\\n\"\n" + versionLine + "\n\"********************\\n\"\n";
 }
 
+// A tag counts wherever its word occurs, as a substring: inside a longer word, after other text,
+// or twice on one line, where each reader takes the line.
+TEST(NibwellFunctionReadTest, TagWordsCountWhereverTheyOccur) {
+  std::istringstream stream(
+      "/*!\n * @function{f} @type{int}\n * @briefly Adds.\n * @parameters x the x\n"
+      " * @type{int}\n * see @returns the sum\n * @notes one @note two\n */\nint f(int x);\n");
+  const NibwellFunction record = readFunction(stream);
+  EXPECT_EQ(record.description().str(), "ly Adds.");
+  ASSERT_EQ(record.parameters().size(), std::size_t(1));
+  EXPECT_EQ(record.parameters()[0].name(), "eters");
+  EXPECT_EQ(record.parameters()[0].type(), "int");
+  EXPECT_EQ(record.returnInfo().description().str(), "see s the sum");
+  EXPECT_EQ(noteTexts(record), (std::vector<std::string>{"s one @note two"}));
+}
+
 TEST(NibwellFunctionReadTest, ReadsTheScaledAreaCommentInsideAndOutsideAClass) {
   struct Case {
     std::string className;
