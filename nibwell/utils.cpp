@@ -26,6 +26,7 @@ std::string::size_type textEnd(const std::string& line) {
   while (end > 0 && isWhiteSpace(line[end - 1])) --end;
   return end;
 }
+
 const std::string kCommentEnd = "*/";
 
 // The argument that starts at `open` ends before the first "}" from there on, or at the end of
