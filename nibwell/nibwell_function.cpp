@@ -3,6 +3,7 @@
 #include <nibwell/detail/diagnostic_sink.h>
 #include <nibwell/detail/example_tags.h>
 #include <nibwell/detail/line_tags.h>
+#include <nibwell/detail/thread_buffers.h>
 #include <nibwell/utils.h>
 
 namespace {
@@ -31,6 +32,15 @@ std::string lookUp(const std::map<std::string, std::string>& table, const std::s
   auto entry = table.find(key);
   return entry == table.end() ? std::string() : entry->second;
 }
+
+// The buffers that a thread keeps for building signatures and for looking at declarations.
+struct SignatureBuffers {
+  std::string signature;
+  std::string pySignature;
+};
+struct DeclarationBuffer {
+  std::string line;
+};
 
 // What the warnings of one comment need to know from its earlier lines.
 struct CommentChecks {
@@ -191,11 +201,12 @@ int NibwellFunction::readCommentLine(std::istream* stream, const std::string& li
 }
 
 // The line after the comment, usually the C++ declaration, is looked at and given back: it belongs
-// to whoever reads on.
+// to whoever reads on. It is read into a buffer the thread keeps, and stored at its size.
 void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
   if (!stream->good()) return;
   std::streampos position = stream->tellg();
-  thread_local std::string line;
+  std::string& line = threadBuffers<DeclarationBuffer>().line;
+  KeepSmall keepLine(line);
   if (std::getline(*stream, line)) {
     cppDeclaration_ = std::string(line);
   } else {
@@ -207,8 +218,11 @@ void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
 void NibwellFunction::buildSignatures() {
   // Built in buffers that keep their capacity, then stored at their size: a set holds thousands
   // of records, and a string that grew by appending holds up to twice its size.
-  thread_local std::string signature;
-  thread_local std::string pySignature;
+  SignatureBuffers& buffers = threadBuffers<SignatureBuffers>();
+  KeepSmall keepSignature(buffers.signature);
+  KeepSmall keepPySignature(buffers.pySignature);
+  std::string& signature = buffers.signature;
+  std::string& pySignature = buffers.pySignature;
   signature = signature_;
   if (!className_.empty()) signature.append(className_).append("::");
   signature.append(name_).append("(");

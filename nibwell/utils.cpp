@@ -2,6 +2,7 @@
 
 #include <nibwell/detail/docstring_lines.h>
 #include <nibwell/detail/line_tags.h>
+#include <nibwell/detail/thread_buffers.h>
 
 #include <algorithm>
 #include <fstream>
@@ -114,6 +115,12 @@ void appendClosingLineText(std::string& text, const std::string& line) {
   last = trimmed(last);
   if (!last.empty()) text += "\n" + last;
 }
+
+// What readDocStringBlock gathers a block in.
+struct BlockBuffers {
+  std::string text;
+  std::string line;
+};
 
 std::string readClosingTagLine(const std::string& tagLine) {
   std::string text = textBeforeCommentEnd(tagLine);
@@ -261,8 +268,11 @@ std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
   removeLeadingWhiteSpace(tagLine);
   // The block is gathered in buffers that keep their capacity from one block to the next: a
   // header has thousands of blocks, and the escaped result is then allocated once, at its size.
-  thread_local std::string text;
-  thread_local std::string line;
+  BlockBuffers& buffers = threadBuffers<BlockBuffers>();
+  KeepSmall keepText(buffers.text);
+  KeepSmall keepLine(buffers.line);
+  std::string& text = buffers.text;
+  std::string& line = buffers.line;
   text = tagLine;
   std::streampos position = stream->tellg();
   while (std::getline(*stream, line)) {
