@@ -5,6 +5,7 @@
 #include <nibwell/detail/thread_buffers.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -142,10 +143,15 @@ std::string getDocStringType(std::istream* stream, std::string line) {
 
 int docStringStart(const std::string& line) { return substringInString(line, "/*!"); }
 
-// Searched from its "/": the "*" of the comment decoration starts almost every line.
+// Searched from its "/" (the "*" of the comment decoration starts almost every line), with
+// memchr directly: the readers ask this of almost every line.
 int docStringEnd(const std::string& line) {
-  for (auto at = line.find('/', 1); at != std::string::npos; at = line.find('/', at + 1)) {
-    if (line[at - 1] == '*') return 1;
+  if (line.size() < 2) return 0;
+  const char* end = line.data() + line.size();
+  for (const char* at = line.data() + 1;
+       (at = static_cast<const char*>(std::memchr(at, '/', static_cast<std::size_t>(end - at))));
+       ++at) {
+    if (at[-1] == '*') return 1;
   }
   return 0;
 }
@@ -284,7 +290,8 @@ std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
       removeLeadingWhiteSpace(text);
       return escapeDocStringText(text);
     }
-    cleanDocStringLine(line);
+    // Cleaning a line without "@" and "*/" takes out its first "* " and nothing else.
+    removeFirst(line, "* ");
     text += '\n';
     appendTrimmed(text, line, 0, line.size());
     position = stream->tellg();

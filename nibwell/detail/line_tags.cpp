@@ -1,5 +1,6 @@
 #include <nibwell/detail/line_tags.h>
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -27,10 +28,18 @@ constexpr TagWord kTagWords[] = {
 
 unsigned tagsOf(const std::string& line) {
   unsigned tags = 0;
-  for (std::size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at + 1)) {
-    std::string_view after(line.data() + at + 1, line.size() - at - 1);
+  const char* end = line.data() + line.size();
+  // memchr directly: the readers ask this of almost every line.
+  for (const char* at = line.data();
+       (at = static_cast<const char*>(std::memchr(at, '@', static_cast<std::size_t>(end - at))));
+       ++at) {
+    std::string_view after(at + 1, static_cast<std::size_t>(end - at - 1));
+    if (after.empty()) break;
+    // Each word starts with a letter of its own: only one can match.
     for (const TagWord& tagWord : kTagWords) {
+      if (after[0] != tagWord.word[0]) continue;
       if (after.substr(0, tagWord.word.size()) == tagWord.word) tags |= tagWord.tag;
+      break;
     }
   }
   return tags;
