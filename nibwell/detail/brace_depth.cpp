@@ -19,10 +19,13 @@ int occurrences(const std::string& line, std::size_t from, std::size_t to, char 
 
 // The end of the code that starts at `at`: the first "//" or "/*" from there, or the line's end.
 std::size_t codeEnd(const std::string& line, std::size_t at) {
-  for (std::size_t slash = line.find('/', at); slash != std::string::npos;
-       slash = line.find('/', slash + 1)) {
-    if (slash + 1 < line.size() && (line[slash + 1] == '/' || line[slash + 1] == '*')) {
-      return slash;
+  const char* end = line.data() + line.size();
+  for (const char* slash = line.data() + at;
+       (slash = static_cast<const char*>(
+            std::memchr(slash, '/', static_cast<std::size_t>(end - slash))));
+       ++slash) {
+    if (slash + 1 < end && (slash[1] == '/' || slash[1] == '*')) {
+      return static_cast<std::size_t>(slash - line.data());
     }
   }
   return line.size();

@@ -3,6 +3,7 @@
 #include <nibwell/utils.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -87,8 +88,7 @@ void DiagnosticSink::reportEarlyClassEnd(std::streamoff lineStart, const std::st
   earlyEnd_ = EarlyEnd{diagnostics_->size() - 1, braces, {}};
 }
 
-void DiagnosticSink::scanned(const std::string& line) {
-  if (!earlyEnd_) return;
+void DiagnosticSink::followEarlyEnd(const std::string& line) {
   // A line past the class's own closing brace is outside it.
   if (earlyEnd_->braces.depth() <= 0) {
     completeEarlyEnd();
@@ -215,9 +215,15 @@ std::string messageOf(std::initializer_list<std::string_view> parts) {
 bool isDocumentableName(const std::string& name) {
   // Names, optionally qualified, with template arguments, a destructor's "~", or an operator:
   // what SWIG takes as the target of a directive. Most names are plain identifiers.
-  auto isWordCharacter = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  };
+  static constexpr auto kWordCharacters = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+      table[c] =
+          (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return table;
+  }();
+  auto isWordCharacter = [](char c) { return kWordCharacters[static_cast<unsigned char>(c)]; };
   if (!name.empty() && std::all_of(name.begin(), name.end(), isWordCharacter) &&
       !(name[0] >= '0' && name[0] <= '9')) {
     return true;

@@ -56,7 +56,9 @@ class DiagnosticSink {
   void reportEarlyClassEnd(std::streamoff lineStart, const std::string& name,
                            const BraceDepth& braces);
   // The header scan read `line` itself.
-  void scanned(const std::string& line);
+  void scanned(const std::string& line) {
+    if (earlyEnd_) followEarlyEnd(line);
+  }
   // The header scan read a function comment, through its end, as the free function `record`.
   void scannedFunction(const NibwellFunction& record);
   // The header scan read a class comment and its body.
@@ -71,6 +73,7 @@ class DiagnosticSink {
   std::string_view lineAt(std::streamoff lineStart);
   std::streamoff previousLineStart(std::streamoff lineStart);
   std::string_view bytesBetween(std::streamoff from, std::streamoff to);
+  void followEarlyEnd(const std::string& line);
   void completeEarlyEnd();
   HeaderStreamBuffer& header();
 
