@@ -33,14 +33,9 @@ std::string lookUp(const std::map<std::string, std::string>& table, const std::s
   return entry == table.end() ? std::string() : entry->second;
 }
 
-// The buffers that a thread keeps for building signatures and for looking at declarations.
-struct SignatureBuffers {
-  std::string signature;
-  std::string pySignature;
-};
-struct DeclarationBuffer {
-  std::string line;
-};
+// The use sites of the strings that signatures are built in and declarations are read into.
+struct SignatureSite {};
+struct DeclarationSite {};
 
 // What the warnings of one comment need to know from its earlier lines.
 struct CommentChecks {
@@ -205,8 +200,8 @@ int NibwellFunction::readCommentLine(std::istream* stream, const std::string& li
 void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
   if (!stream->good()) return;
   std::streampos position = stream->tellg();
-  std::string& line = threadBuffers<DeclarationBuffer>().line;
-  KeepSmall keepLine(line);
+  ScratchStrings<DeclarationSite> scratch;
+  std::string& line = scratch.first();
   if (std::getline(*stream, line)) {
     cppDeclaration_ = std::string(line);
   } else {
@@ -218,11 +213,9 @@ void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
 void NibwellFunction::buildSignatures() {
   // Built in buffers that keep their capacity, then stored at their size: a set holds thousands
   // of records, and a string that grew by appending holds up to twice its size.
-  SignatureBuffers& buffers = threadBuffers<SignatureBuffers>();
-  KeepSmall keepSignature(buffers.signature);
-  KeepSmall keepPySignature(buffers.pySignature);
-  std::string& signature = buffers.signature;
-  std::string& pySignature = buffers.pySignature;
+  ScratchStrings<SignatureSite> scratch;
+  std::string& signature = scratch.first();
+  std::string& pySignature = scratch.second();
   signature = signature_;
   if (!className_.empty()) signature.append(className_).append("::");
   signature.append(name_).append("(");

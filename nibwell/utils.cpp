@@ -117,11 +117,8 @@ void appendClosingLineText(std::string& text, const std::string& line) {
   if (!last.empty()) text += "\n" + last;
 }
 
-// What readDocStringBlock gathers a block in.
-struct BlockBuffers {
-  std::string text;
-  std::string line;
-};
+// The use site of the strings readDocStringBlock gathers a block in.
+struct BlockSite {};
 
 std::string readClosingTagLine(const std::string& tagLine) {
   std::string text = textBeforeCommentEnd(tagLine);
@@ -274,11 +271,9 @@ std::string readDocStringBlock(std::istream* stream, std::string tagLine) {
   removeLeadingWhiteSpace(tagLine);
   // The block is gathered in buffers that keep their capacity from one block to the next: a
   // header has thousands of blocks, and the escaped result is then allocated once, at its size.
-  BlockBuffers& buffers = threadBuffers<BlockBuffers>();
-  KeepSmall keepText(buffers.text);
-  KeepSmall keepLine(buffers.line);
-  std::string& text = buffers.text;
-  std::string& line = buffers.line;
+  ScratchStrings<BlockSite> scratch;
+  std::string& text = scratch.first();
+  std::string& line = scratch.second();
   text = tagLine;
   std::streampos position = stream->tellg();
   while (std::getline(*stream, line)) {
