@@ -398,8 +398,8 @@ NibwellFunction recordFromMemory(const std::string& comment) {
 }
 
 // A header several times the size of the window the reader holds in memory: the records are
-// those read from memory, and the look-ahead after a class's early end reads past more than one
-// window before it seeks back.
+// those read from memory, and the methods that a class's early end frees span more than one
+// window, as does the warning's count of lines.
 TEST(NibwellLargeHeaderTest, ReadsAcrossWindowsAsFromMemory) {
   const int kFunctions = 7000;
   const int kMethods = 5000;
