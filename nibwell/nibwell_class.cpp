@@ -109,6 +109,11 @@ void NibwellClass::readBody(std::istream* stream, const std::string& exampleDire
 void NibwellClass::separateOverloads(std::vector<NibwellFunction> readMethods) {
   std::map<std::string, int> counts;
   for (const NibwellFunction& method : readMethods) ++counts[method.name()];
+  // Records are large and a class keeps its lists for the set's life: no growth slack.
+  std::size_t overloaded = 0;
+  for (const NibwellFunction& method : readMethods) overloaded += counts[method.name()] > 1;
+  overloadedMethods_.reserve(overloaded);
+  methods_.reserve(readMethods.size() - overloaded);
   for (NibwellFunction& method : readMethods) {
     (counts[method.name()] > 1 ? overloadedMethods_ : methods_).push_back(std::move(method));
   }
