@@ -6,6 +6,8 @@
 #include <nibwell/detail/thread_buffers.h>
 #include <nibwell/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 const char kDirectiveLine[] = "%feature(\"docstring\")\n";
@@ -352,19 +354,36 @@ void NibwellFunction::generateOverloadedSwigDocString(int version) {
 
 void NibwellFunction::writeSwigDocStrings(const std::vector<NibwellFunction>& records,
                                           std::ostream& out) {
-  std::map<std::string, std::vector<const NibwellFunction*>> recordsByName;
-  for (const NibwellFunction& record : records) recordsByName[record.name_].push_back(&record);
+  // The records sorted by name, list order kept within a name, so that each name's records form
+  // one run; the names are compared in place, not copied, since a set can hold many thousands.
+  std::vector<const NibwellFunction*> byName;
+  byName.reserve(records.size());
+  for (const NibwellFunction& record : records) byName.push_back(&record);
+  std::stable_sort(byName.begin(), byName.end(),
+                   [](const NibwellFunction* a, const NibwellFunction* b) {
+                     return a->name_ < b->name_;
+                   });
+  // Where a run starts in byName, kept at the list index of the run's first record.
+  const std::size_t kNoRun = byName.size();
+  std::vector<std::size_t> runStart(records.size(), kNoRun);
+  for (std::size_t at = 0; at < byName.size(); ++at) {
+    if (at == 0 || byName[at]->name_ != byName[at - 1]->name_) {
+      runStart[byName[at] - records.data()] = at;
+    }
+  }
   // One buffer for every directive: its capacity outgrows the longest one once.
   std::string text;
-  for (const NibwellFunction& record : records) {
-    const std::vector<const NibwellFunction*>& sameName = recordsByName[record.name_];
-    if (record.name_.empty() || sameName.front() != &record) continue;
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    const NibwellFunction& record = records[index];
+    if (record.name_.empty() || runStart[index] == kNoRun) continue;
+    std::size_t end = runStart[index] + 1;
+    while (end < byName.size() && byName[end]->name_ == record.name_) ++end;
     text.clear();
-    if (sameName.size() == 1) {
+    if (end - runStart[index] == 1) {
       record.appendSingleForm(text);
     } else {
-      for (std::size_t version = 1; version <= sameName.size(); ++version) {
-        sameName[version - 1]->appendOverloadForm(text, static_cast<int>(version));
+      for (std::size_t at = runStart[index]; at < end; ++at) {
+        byName[at]->appendOverloadForm(text, static_cast<int>(at - runStart[index] + 1));
       }
       text += ';';
     }
