@@ -35,8 +35,7 @@ std::string lookUp(const std::map<std::string, std::string>& table, const std::s
   return entry == table.end() ? std::string() : entry->second;
 }
 
-// The use sites of the strings that signatures are built in and declarations are read into.
-struct SignatureSite {};
+// The use site of the string that declarations are read into.
 struct DeclarationSite {};
 
 // What the warnings of one comment need to know from its earlier lines.
@@ -94,6 +93,13 @@ void checkCommentLine(CommentChecks& checks, std::streamoff at, const std::strin
       "'" + text + "' belongs to no section: the line is left out of the docstring");
 }
 
+// Trims the white space at both ends of what was appended to `text` from `start` on, which holds
+// more than white space.
+void trimAppended(std::string& text, std::size_t start) {
+  removeTrailingWhiteSpace(text);
+  text.erase(start, text.find_first_not_of(" \t\n\r\f\v", start) - start);
+}
+
 }  // namespace
 
 NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
@@ -115,7 +121,7 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
   parseFunctionTypeAndName(declaration, type_, name_);
   pyType_ = lookUp(functionCppPyTypes_.get(), type_);
   isConst_ = substringInString(declaration, "@const");
-  signature_ = type_ + " ";
+  signatureStage_ = SignatureStage::kDeclared;
   DiagnosticSink* sink = DiagnosticSink::of(stream);
   std::streamoff declarationStart = 0;
   if (sink) {
@@ -125,7 +131,7 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
   // A declaration line that closes the comment is the whole comment: reading on would take the
   // next comment's tags as this function's own.
   if (docStringEnd(declaration)) {
-    buildSignatures();
+    completeSignatures();
     lookAtCppDeclaration(stream);
     return;
   }
@@ -155,7 +161,7 @@ void NibwellFunction::readComment(std::istream* stream, const std::string& examp
     if (checks.sink) checkCommentLine(checks, at, line, tags, takenBy);
     // Built after the tags of the end line, so that a parameter documented there is in both.
     if (isEndLine) {
-      buildSignatures();
+      completeSignatures();
       lookAtCppDeclaration(stream);
       return;
     }
@@ -212,32 +218,41 @@ void NibwellFunction::lookAtCppDeclaration(std::istream* stream) {
   stream->seekg(position);
 }
 
-void NibwellFunction::buildSignatures() {
-  // Built in buffers that keep their capacity, then stored at their size: a set holds thousands
-  // of records, and a string that grew by appending holds up to twice its size.
-  ScratchStrings<SignatureSite> scratch;
-  std::string& signature = scratch.first();
-  std::string& pySignature = scratch.second();
-  signature = signature_;
-  if (!className_.empty()) signature.append(className_).append("::");
-  signature.append(name_).append("(");
-  pySignature.assign(name_).append("(");
-  for (const NibwellParameter& parameter : parameters_) {
-    const char* separator = &parameter == &parameters_.front() ? "" : ", ";
-    signature.append(separator).append(parameter.type()).append(" ").append(parameter.name());
-    pySignature.append(separator).append(parameter.name());
-  }
-  signature += ')';
-  pySignature += ')';
-  if (isConst_) signature += " const";
-  if (!type_.empty()) pySignature.append("->").append(pyType_.empty() ? type_ : pyType_);
-  removeTrailingWhiteSpace(signature);
-  removeLeadingWhiteSpace(signature);
-  removeTrailingWhiteSpace(pySignature);
-  removeLeadingWhiteSpace(pySignature);
-  signature_ = std::string(signature);
-  pySignature_ = std::string(pySignature);
+void NibwellFunction::completeSignatures() {
+  signatureStage_ = SignatureStage::kComplete;
   parameters_.shrink_to_fit();
+}
+
+// "type Class::name(type name, ...) const", trimmed; before the comment's end only the return
+// type and a blank.
+void NibwellFunction::appendSignature(std::string& text) const {
+  if (signatureStage_ == SignatureStage::kNone) return;
+  std::size_t start = text.size();
+  text.append(type_).append(" ");
+  if (signatureStage_ != SignatureStage::kComplete) return;
+  if (!className_.empty()) text.append(className_).append("::");
+  text.append(name_).append("(");
+  for (const NibwellParameter& parameter : parameters_) {
+    if (&parameter != &parameters_.front()) text += ", ";
+    text.append(parameter.type()).append(" ").append(parameter.name());
+  }
+  text += ')';
+  if (isConst_) text += " const";
+  trimAppended(text, start);
+}
+
+// "name(name, ...)->pyType", trimmed; empty before the comment's end.
+void NibwellFunction::appendPySignature(std::string& text) const {
+  if (signatureStage_ != SignatureStage::kComplete) return;
+  std::size_t start = text.size();
+  text.append(name_).append("(");
+  for (const NibwellParameter& parameter : parameters_) {
+    if (&parameter != &parameters_.front()) text += ", ";
+    text.append(parameter.name());
+  }
+  text += ')';
+  if (!type_.empty()) text.append("->").append(pyType_.empty() ? type_ : pyType_);
+  trimAppended(text, start);
 }
 
 std::string NibwellFunction::name() const { return name_; }
@@ -250,7 +265,11 @@ std::string NibwellFunction::type() const { return type_; }
 
 std::string NibwellFunction::pyType() const { return pyType_; }
 
-std::string NibwellFunction::signature() const { return signature_; }
+std::string NibwellFunction::signature() const {
+  std::string signature;
+  appendSignature(signature);
+  return signature;
+}
 
 NibwellReturn NibwellFunction::returnInfo() const { return returnInfo_; }
 
@@ -268,7 +287,11 @@ std::string NibwellFunction::swigDocString() const { return swigDocString_; }
 
 std::string NibwellFunction::overloadedSwigDocString() const { return overloadedSwigDocString_; }
 
-std::string NibwellFunction::pySignature() const { return pySignature_; }
+std::string NibwellFunction::pySignature() const {
+  std::string pySignature;
+  appendPySignature(pySignature);
+  return pySignature;
+}
 
 std::string NibwellFunction::cppDeclaration() const { return cppDeclaration_; }
 
@@ -296,7 +319,7 @@ void NibwellFunction::appendSwigDocStringPrefix(std::string& text) const {
 // the fields that have content.
 void NibwellFunction::appendDocStringBody(std::string& body) const {
   body += "\n\"";
-  body += pySignature_;
+  appendPySignature(body);
   body += "\\n\"\n";
   if (description_ != NibwellDescription()) {
     appendSectionHeading(body, "Description");
@@ -399,12 +422,12 @@ bool NibwellFunction::writeSwigDocString(const std::string& path, int mode) {
 bool NibwellFunction::operator==(const NibwellFunction& other) const {
   return name_ == other.name_ && description_ == other.description_ &&
          parameters_ == other.parameters_ && type_ == other.type_ && pyType_ == other.pyType_ &&
-         signature_ == other.signature_ && returnInfo_ == other.returnInfo_ &&
+         signatureStage_ == other.signatureStage_ && returnInfo_ == other.returnInfo_ &&
          pythonExamples_ == other.pythonExamples_ && cppExamples_ == other.cppExamples_ &&
          notes_ == other.notes_ && className_ == other.className_ && isConst_ == other.isConst_ &&
          swigDocString_ == other.swigDocString_ &&
          overloadedSwigDocString_ == other.overloadedSwigDocString_ &&
-         pySignature_ == other.pySignature_ && cppDeclaration_ == other.cppDeclaration_ &&
+         cppDeclaration_ == other.cppDeclaration_ &&
          functionCppPyTypes_ == other.functionCppPyTypes_ &&
          parameterCppPyTypes_ == other.parameterCppPyTypes_;
 }

@@ -86,7 +86,9 @@ class NIBWELL_EXPORT NibwellFunction {
   int readCommentLine(std::istream* stream, const std::string& line, unsigned tags,
                       const std::string& exampleDirectory, DiagnosticSink* sink,
                       std::streamoff lineStart);
-  void buildSignatures();
+  void completeSignatures();
+  void appendSignature(std::string& text) const;
+  void appendPySignature(std::string& text) const;
   void lookAtCppDeclaration(std::istream* stream);
   void appendDocStringBody(std::string& body) const;
   void appendSwigDocStringPrefix(std::string& text) const;
@@ -98,7 +100,11 @@ class NIBWELL_EXPORT NibwellFunction {
   std::vector<NibwellParameter> parameters_;
   std::string type_;
   std::string pyType_;
-  std::string signature_;
+  // How far the signatures have come: nothing before a declaration line is read, the return
+  // type once it is, the whole call once the comment's end is read. Both signatures are made
+  // from the other fields when asked for, not stored: a set holds many thousands of records.
+  enum class SignatureStage : unsigned char { kNone, kDeclared, kComplete };
+  SignatureStage signatureStage_ = SignatureStage::kNone;
   NibwellReturn returnInfo_;
   std::vector<NibwellExample> pythonExamples_;
   std::vector<NibwellExample> cppExamples_;
@@ -107,7 +113,6 @@ class NIBWELL_EXPORT NibwellFunction {
   int isConst_ = 0;
   std::string swigDocString_;
   std::string overloadedSwigDocString_;
-  std::string pySignature_;
   std::string cppDeclaration_;
   SharedTypeTable functionCppPyTypes_;
   SharedTypeTable parameterCppPyTypes_;
