@@ -83,22 +83,24 @@ struct Outputs {
   PythonStub* stub = nullptr;
 };
 
-// Reads every header in turn, writes its directives and adds it to the stub, and prints its
-// warnings after it; only one header's set is held in memory at a time. Returns the number of
-// warnings printed.
+// Reads every header in turn, printing its warnings as they are found, then writes its
+// directives and adds it to the stub; only one header's set is held in memory at a time, and no
+// warning is kept once printed. Returns the number of warnings printed.
 int readHeaders(const Options& options, const TypeTables& tables, Outputs outputs,
                 std::ostream& err) {
-  bool report = options.warnings.anyEnabled();
-  int warnings = 0;
+  WarningPrinter printer(options.warnings, err);
+  NibwellDiagnosticHandler onDiagnostic;
+  if (options.warnings.anyEnabled()) {
+    onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
+  }
   for (const std::string& header : options.headers) {
-    std::vector<NibwellDiagnostic> diagnostics;
     Nibwell set(header, exampleDirectory(options, header), &tables.function, &tables.parameter,
-                report ? &diagnostics : nullptr);
+                onDiagnostic);
+    printer.flush();
     if (outputs.interface) set.writeSwigDocString(*outputs.interface);
     if (outputs.stub) outputs.stub->add(set);
-    warnings += options.warnings.print(diagnostics, err);
   }
-  return warnings;
+  return printer.flush();
 }
 
 bool writesInterfaceFile(const Options& options) {

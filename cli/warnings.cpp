@@ -63,22 +63,24 @@ bool Warnings::anyEnabled() const {
   return all_ && disabled_.size() < nibwellDiagnosticNames().size();
 }
 
-int Warnings::print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostream& err) const {
-  // Written in blocks: standard error is unbuffered, and a header can have thousands of warnings,
-  // which one write of them all would hold in memory twice.
-  constexpr std::size_t kBlock = 1 << 16;
-  int printed = 0;
-  std::string lines;
-  lines.reserve(2 * kBlock);
-  for (const NibwellDiagnostic& diagnostic : diagnostics) {
-    if (!all_ || disabled_.count(diagnostic.name)) continue;
-    appendWarningLine(lines, diagnostic);
-    ++printed;
-    if (lines.size() >= kBlock) {
-      err << lines;
-      lines.clear();
-    }
-  }
-  err << lines;
-  return printed;
+namespace {
+constexpr std::size_t kBlock = 1 << 16;
+}  // namespace
+
+WarningPrinter::WarningPrinter(const Warnings& warnings, std::ostream& err)
+    : warnings_(warnings), err_(err) {
+  lines_.reserve(2 * kBlock);
+}
+
+void WarningPrinter::print(const NibwellDiagnostic& diagnostic) {
+  if (!warnings_.isOn(diagnostic.name)) return;
+  appendWarningLine(lines_, diagnostic);
+  ++printed_;
+  if (lines_.size() >= kBlock) flush();
+}
+
+int WarningPrinter::flush() {
+  err_ << lines_;
+  lines_.clear();
+  return printed_;
 }

@@ -20,14 +20,29 @@ class Warnings {
   bool anyEnabled() const;
   bool areErrors() const { return errors_; }
 
-  // Prints the diagnostics that are on as "FILE:LINE:COLUMN: warning: MESSAGE [-WNAME]";
-  // returns how many it printed.
-  int print(const std::vector<NibwellDiagnostic>& diagnostics, std::ostream& err) const;
+  bool isOn(const std::string& name) const { return all_ && !disabled_.count(name); }
 
  private:
   bool all_ = true;
   bool errors_ = false;
   std::set<std::string> disabled_;
+};
+
+// Prints the warnings that are on, as they come, as "FILE:LINE:COLUMN: warning: MESSAGE [-WNAME]".
+// They are written in blocks: standard error is unbuffered, and a header can have thousands.
+class WarningPrinter {
+ public:
+  WarningPrinter(const Warnings& warnings, std::ostream& err);
+
+  void print(const NibwellDiagnostic& diagnostic);
+  // Writes the lines still held; returns how many warnings were printed so far.
+  int flush();
+
+ private:
+  const Warnings& warnings_;
+  std::ostream& err_;
+  std::string lines_;
+  int printed_ = 0;
 };
 
 #endif  // NIBWELL_CLI_WARNINGS_H_

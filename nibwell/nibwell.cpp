@@ -5,17 +5,35 @@
 
 #include <sstream>
 
+namespace {
+
+NibwellDiagnosticHandler appendingTo(std::vector<NibwellDiagnostic>* diagnostics) {
+  if (!diagnostics) return nullptr;
+  return [diagnostics](NibwellDiagnostic diagnostic) {
+    diagnostics->push_back(std::move(diagnostic));
+  };
+}
+
+}  // namespace
+
 Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
                  const std::map<std::string, std::string>* functionTypes,
                  const std::map<std::string, std::string>* parameterTypes,
                  std::vector<NibwellDiagnostic>* diagnostics)
+    : Nibwell(headerPath, exampleDirectory, functionTypes, parameterTypes,
+              appendingTo(diagnostics)) {}
+
+Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
+                 const std::map<std::string, std::string>* functionTypes,
+                 const std::map<std::string, std::string>* parameterTypes,
+                 const NibwellDiagnosticHandler& onDiagnostic)
     : exampleDirectory_(exampleDirectory) {
   if (functionTypes) functionCppPyTypes_ = SharedTypeTable(*functionTypes);
   if (parameterTypes) parameterCppPyTypes_ = SharedTypeTable(*parameterTypes);
   HeaderStreamBuffer buffer(headerPath);
   std::istream header(&buffer);
-  DiagnosticSink sink(headerPath, diagnostics);
-  if (diagnostics) sink.attach(header, buffer);
+  DiagnosticSink sink(headerPath, onDiagnostic);
+  if (onDiagnostic) sink.attach(header, buffer);
   scanHeader(&header);
   sink.finish();
 }

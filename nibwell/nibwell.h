@@ -36,6 +36,13 @@ class NIBWELL_EXPORT Nibwell {
           const std::map<std::string, std::string>* parameterTypes,
           std::vector<NibwellDiagnostic>* diagnostics = nullptr);
 
+  // The same, handing every warning to `onDiagnostic` as soon as it is known, in the order the
+  // vector above would hold them: a caller that prints them need not keep them all.
+  Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
+          const std::map<std::string, std::string>* functionTypes,
+          const std::map<std::string, std::string>* parameterTypes,
+          const NibwellDiagnosticHandler& onDiagnostic);
+
   std::vector<NibwellFunction> functions() const;
   std::vector<NibwellClass> classes() const;
   // The set's own tables (not copies); records hold copies of their own.

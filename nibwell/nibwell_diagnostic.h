@@ -3,6 +3,7 @@
 #ifndef NIBWELL_NIBWELL_DIAGNOSTIC_H_
 #define NIBWELL_NIBWELL_DIAGNOSTIC_H_
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct NIBWELL_EXPORT NibwellDiagnostic {
   bool operator==(const NibwellDiagnostic& other) const;
   bool operator!=(const NibwellDiagnostic& other) const { return !(*this == other); }
 };
+
+// Takes each warning of a header as soon as the reading code knows it whole.
+using NibwellDiagnosticHandler = std::function<void(NibwellDiagnostic)>;
 
 // Every warning name, in the order of the documentation.
 NIBWELL_EXPORT const std::vector<std::string>& nibwellDiagnosticNames();

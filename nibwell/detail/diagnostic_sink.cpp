@@ -35,8 +35,8 @@ int sinkSlot() {
 
 }  // namespace
 
-DiagnosticSink::DiagnosticSink(std::string file, std::vector<NibwellDiagnostic>* diagnostics)
-    : file_(std::move(file)), diagnostics_(diagnostics) {}
+DiagnosticSink::DiagnosticSink(std::string file, NibwellDiagnosticHandler handler)
+    : file_(std::move(file)), handler_(std::move(handler)) {}
 
 void DiagnosticSink::attach(std::istream& stream, const HeaderStreamBuffer& buffer) {
   stream.pword(sinkSlot()) = this;
@@ -52,14 +52,18 @@ void DiagnosticSink::report(std::streamoff lineStart, std::size_t column, const 
   add(lineNumber(lineStart), column, name, std::move(message));
 }
 
-// Made in place: a header can have thousands.
 void DiagnosticSink::add(int line, std::size_t column, const char* name, std::string message) {
-  NibwellDiagnostic& diagnostic = diagnostics_->emplace_back();
+  NibwellDiagnostic diagnostic;
   diagnostic.file = file_;
   diagnostic.line = line;
   diagnostic.column = static_cast<int>(column) + 1;
   diagnostic.name = name;
   diagnostic.message = std::move(message);
+  if (earlyEnd_) {
+    held_.push_back(std::move(diagnostic));
+  } else {
+    handler_(std::move(diagnostic));
+  }
 }
 
 void DiagnosticSink::reportAtTag(std::streamoff lineStart, const char* tag, const char* name,
@@ -82,10 +86,10 @@ void DiagnosticSink::reportAtCommentStart(std::streamoff lineStart, const char* 
 void DiagnosticSink::reportEarlyClassEnd(std::streamoff lineStart, const std::string& name,
                                          const BraceDepth& braces) {
   if (earlyEnd_) completeEarlyEnd();
+  earlyEnd_ = EarlyEnd{braces, {}};
   reportAtTag(lineStart, "};", "early-class-end",
               messageOf({"this \"};\" closes a nested block, not class '", name,
                          "': the class ends here"}));
-  earlyEnd_ = EarlyEnd{diagnostics_->size() - 1, braces, {}};
 }
 
 void DiagnosticSink::followEarlyEnd(const std::string& line) {
@@ -112,7 +116,7 @@ void DiagnosticSink::finish() {
 }
 
 void DiagnosticSink::completeEarlyEnd() {
-  std::string& message = (*diagnostics_)[earlyEnd_->diagnostic].message;
+  std::string& message = held_.front().message;
   if (earlyEnd_->methods.empty()) {
     message += '.';
   } else {
@@ -124,6 +128,8 @@ void DiagnosticSink::completeEarlyEnd() {
     message += ") become free functions";
   }
   earlyEnd_.reset();
+  for (NibwellDiagnostic& diagnostic : held_) handler_(std::move(diagnostic));
+  held_.clear();
 }
 
 // Reports come in reading order, so the line of each is counted on from the one before (or back,

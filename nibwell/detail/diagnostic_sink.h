@@ -22,9 +22,9 @@
 // null test.
 class DiagnosticSink {
  public:
-  // Reports about the header at path `file` to `diagnostics`. Lines and columns are found in
-  // the file itself, which the sink opens on its first report.
-  DiagnosticSink(std::string file, std::vector<NibwellDiagnostic>* diagnostics);
+  // Reports about the header at path `file` to `handler`. Lines and columns are found in the
+  // file itself, which the sink opens on its first report.
+  DiagnosticSink(std::string file, NibwellDiagnosticHandler handler);
 
   // Attaches the sink to `stream`, which reads through `buffer`.
   void attach(std::istream& stream, const HeaderStreamBuffer& buffer);
@@ -78,17 +78,19 @@ class DiagnosticSink {
   HeaderStreamBuffer& header();
 
   std::string file_;
-  std::vector<NibwellDiagnostic>* diagnostics_;
+  NibwellDiagnosticHandler handler_;
   const HeaderStreamBuffer* reading_ = nullptr;
   std::unique_ptr<HeaderStreamBuffer> header_;
   std::string longLine_;
   // The class body closed early whose report waits for the names of the methods after it.
   struct EarlyEnd {
-    std::size_t diagnostic;
     BraceDepth braces;
     std::vector<std::string> methods;
   };
   std::optional<EarlyEnd> earlyEnd_;
+  // While it waits, its report and those after it, which are handed on in order once it is
+  // complete.
+  std::vector<NibwellDiagnostic> held_;
   // The line that starts at or before offset `countedTo_`: where the last count stopped.
   std::streamoff countedTo_ = 0;
   std::size_t countedLine_ = 1;
