@@ -379,6 +379,33 @@ TEST(NibwellDiagnosticsTest, EarlyClassEndNamesTheFunctionsItFrees) {
             "method comments after it (freed) become free functions");
 }
 
+// A handler gets what the vector would hold, in its order: the warnings found while an early
+// class end still waits for the names of the functions it frees come after its whole report.
+TEST(NibwellDiagnosticsTest, HandlerTakesTheWarningsOfTheVectorInItsOrder) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "/*!\n * @function{first} @type{Unmapped}\n */\nUnmapped first();\n"
+                 "/*!\n * @class Outer\n */\nclass Outer {\n  enum Kind { kOne };\n"
+                 "  /*!\n   * @function{freed} @type{Unmapped}\n   */\n  Unmapped freed();\n"
+                 "};\n/*!\n * @function{after} @type{Unmapped}\n */\nUnmapped after();\n");
+  std::vector<NibwellDiagnostic> handed;
+  Nibwell(path, "", &kFunctionTypes, &kParameterTypes,
+          [&handed](NibwellDiagnostic diagnostic) { handed.push_back(std::move(diagnostic)); });
+  std::vector<NibwellDiagnostic> kept;
+  Nibwell(path, "", &kFunctionTypes, &kParameterTypes, &kept);
+  EXPECT_EQ(handed, kept);
+  std::vector<std::pair<int, std::string>> found;
+  for (const NibwellDiagnostic& diagnostic : handed)
+    found.emplace_back(diagnostic.line, diagnostic.name);
+  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{2, "unmapped-type"},
+                                                             {9, "early-class-end"},
+                                                             {11, "unmapped-type"},
+                                                             {16, "unmapped-type"}}));
+  ASSERT_EQ(handed.size(), std::size_t(4));
+  EXPECT_NE(handed[1].message.find("(freed) become free functions"), std::string::npos);
+}
+
 // A function comment whose length varies with `number`, so that in a long run of them the
 // edges of the window the reader holds fall anywhere inside a comment.
 std::string numberedComment(const std::string& name, int number) {
