@@ -123,7 +123,7 @@ std::vector<NibwellFunction> NibwellClass::methods() const { return methods_; }
 
 std::vector<NibwellFunction> NibwellClass::overloadedMethods() const { return overloadedMethods_; }
 
-std::string NibwellClass::swigDocString() const { return swigDocString_; }
+std::string NibwellClass::swigDocString() const { return swigDocString_.get(); }
 
 NibwellDescription NibwellClass::description() const { return description_; }
 
@@ -171,13 +171,13 @@ void NibwellClass::writeSwigDocString(std::ostream& out) const {
 void NibwellClass::generateSwigDocString() {
   std::ostringstream text;
   writeSwigDocString(text);
-  swigDocString_ += text.str();
+  swigDocString_.own() += text.str();
 }
 
 bool NibwellClass::writeSwigDocString(const std::string& path, int mode) {
-  swigDocString_.clear();
+  swigDocString_.own().clear();
   generateSwigDocString();
-  return writeTextToFile(path, swigDocString_, mode);
+  return writeTextToFile(path, swigDocString_.get(), mode);
 }
 
 bool NibwellClass::operator==(const NibwellClass& other) const {

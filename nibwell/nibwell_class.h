@@ -13,6 +13,7 @@
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_function.h>
 #include <nibwell/shared_type_table.h>
+#include <nibwell/sparse_text.h>
 
 class NIBWELL_EXPORT NibwellClass {
  public:
@@ -65,7 +66,7 @@ class NIBWELL_EXPORT NibwellClass {
 
   std::vector<NibwellFunction> methods_;
   std::vector<NibwellFunction> overloadedMethods_;
-  std::string swigDocString_;
+  SparseText swigDocString_;
   NibwellDescription description_;
   std::string name_;
   std::vector<NibwellClass> classes_;

@@ -283,9 +283,11 @@ std::string NibwellFunction::className() const { return className_; }
 
 int NibwellFunction::isConst() const { return isConst_; }
 
-std::string NibwellFunction::swigDocString() const { return swigDocString_; }
+std::string NibwellFunction::swigDocString() const { return swigDocString_.get(); }
 
-std::string NibwellFunction::overloadedSwigDocString() const { return overloadedSwigDocString_; }
+std::string NibwellFunction::overloadedSwigDocString() const {
+  return overloadedSwigDocString_.get();
+}
 
 std::string NibwellFunction::pySignature() const {
   std::string pySignature;
@@ -366,13 +368,15 @@ void NibwellFunction::appendOverloadForm(std::string& text, int version) const {
 }
 
 void NibwellFunction::generateSwigDocString() {
-  swigDocString_.clear();
-  appendSingleForm(swigDocString_);
+  std::string& text = swigDocString_.own();
+  text.clear();
+  appendSingleForm(text);
 }
 
 void NibwellFunction::generateOverloadedSwigDocString(int version) {
-  overloadedSwigDocString_.clear();
-  appendOverloadForm(overloadedSwigDocString_, version);
+  std::string& text = overloadedSwigDocString_.own();
+  text.clear();
+  appendOverloadForm(text, version);
 }
 
 void NibwellFunction::writeSwigDocStrings(const std::vector<NibwellFunction>& records,
@@ -382,10 +386,9 @@ void NibwellFunction::writeSwigDocStrings(const std::vector<NibwellFunction>& re
   std::vector<const NibwellFunction*> byName;
   byName.reserve(records.size());
   for (const NibwellFunction& record : records) byName.push_back(&record);
-  std::stable_sort(byName.begin(), byName.end(),
-                   [](const NibwellFunction* a, const NibwellFunction* b) {
-                     return a->name_ < b->name_;
-                   });
+  std::stable_sort(
+      byName.begin(), byName.end(),
+      [](const NibwellFunction* a, const NibwellFunction* b) { return a->name_ < b->name_; });
   // Where a run starts in byName, kept at the list index of the run's first record.
   const std::size_t kNoRun = byName.size();
   std::vector<std::size_t> runStart(records.size(), kNoRun);
@@ -416,7 +419,7 @@ void NibwellFunction::writeSwigDocStrings(const std::vector<NibwellFunction>& re
 
 bool NibwellFunction::writeSwigDocString(const std::string& path, int mode) {
   generateSwigDocString();
-  return writeTextToFile(path, swigDocString_, mode);
+  return writeTextToFile(path, swigDocString_.get(), mode);
 }
 
 bool NibwellFunction::operator==(const NibwellFunction& other) const {

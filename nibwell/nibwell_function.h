@@ -15,6 +15,7 @@
 #include <nibwell/nibwell_parameter.h>
 #include <nibwell/nibwell_return.h>
 #include <nibwell/shared_type_table.h>
+#include <nibwell/sparse_text.h>
 
 class DiagnosticSink;
 
@@ -111,8 +112,8 @@ class NIBWELL_EXPORT NibwellFunction {
   std::vector<NibwellNote> notes_;
   std::string className_;
   int isConst_ = 0;
-  std::string swigDocString_;
-  std::string overloadedSwigDocString_;
+  SparseText swigDocString_;
+  SparseText overloadedSwigDocString_;
   std::string cppDeclaration_;
   SharedTypeTable functionCppPyTypes_;
   SharedTypeTable parameterCppPyTypes_;

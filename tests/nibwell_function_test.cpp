@@ -481,6 +481,27 @@ TEST(NibwellFunctionRenderTest, RenderingReplacesOnlyItsOwnForm) {
   EXPECT_EQ(record.overloadedSwigDocString(), versionTwo);
 }
 
+// The forms a record rendered are values of their own: copies keep them, and neither a copy
+// nor the record sees what the other renders later.
+TEST(NibwellFunctionRenderTest, RenderedFormsBelongToEachCopy) {
+  std::istringstream stream(kScaledAreaComment);
+  const NibwellFunction unrendered = readFunction(stream, "Rectangle");
+  NibwellFunction record = unrendered;
+  record.generateOverloadedSwigDocString(2);
+  NibwellFunction copy = record;
+  EXPECT_EQ(copy, record);
+  EXPECT_NE(copy, unrendered);
+  copy.generateOverloadedSwigDocString(3);
+  copy.generateSwigDocString();
+  EXPECT_NE(copy.overloadedSwigDocString(), record.overloadedSwigDocString());
+  EXPECT_EQ(record.swigDocString(), "");
+  record = copy;
+  EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
+  record = unrendered;
+  EXPECT_EQ(record.overloadedSwigDocString(), "");
+  EXPECT_EQ(copy.swigDocString(), kScaledAreaSingleForm);
+}
+
 TEST(NibwellFunctionWriteTest, WriteModesAppendOrTruncate) {
   struct Case {
     const char* label;
