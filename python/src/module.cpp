@@ -503,15 +503,16 @@ void bindSet(py::module_& m) {
                        const TableArgument& functionTypes, const TableArgument& parameterTypes,
                        std::optional<py::list> diagnostics) {
              checkReadableFile(headerPath);
-             std::vector<NibwellDiagnostic> found;
-             Nibwell set(headerPath.bytes, exampleDirectory.bytes,
-                         functionTypes.given ? &functionTypes.table : nullptr,
-                         parameterTypes.given ? &parameterTypes.table : nullptr,
-                         diagnostics ? &found : nullptr);
+             // Appended as they are found, so that they are not held twice.
+             NibwellDiagnosticHandler onDiagnostic;
              if (diagnostics) {
-               for (const NibwellDiagnostic& diagnostic : found) diagnostics->append(diagnostic);
+               onDiagnostic = [&diagnostics](NibwellDiagnostic diagnostic) {
+                 diagnostics->append(std::move(diagnostic));
+               };
              }
-             return set;
+             return Nibwell(headerPath.bytes, exampleDirectory.bytes,
+                            functionTypes.given ? &functionTypes.table : nullptr,
+                            parameterTypes.given ? &parameterTypes.table : nullptr, onDiagnostic);
            }),
            py::arg("headerPath"), py::arg("exampleDirectory") = "",
            py::arg("functionTypes") = py::none(), py::arg("parameterTypes") = py::none(),
