@@ -9,7 +9,6 @@
 #include "command_error.h"
 #include "input_file.h"
 #include "output_file.h"
-#include "python_stub.h"
 #include "type_tables.h"
 #include "warnings.h"
 
@@ -80,12 +79,36 @@ std::string exampleDirectory(const Options& options, const std::string& header) 
 // stub.
 struct Outputs {
   std::ostream* interface = nullptr;
-  PythonStub* stub = nullptr;
+  nibwell::StubWriter* stub = nullptr;
+};
+
+// Hands every record to the writers of the outputs asked for.
+class Writers : public nibwell::RecordSink {
+ public:
+  explicit Writers(Outputs outputs) : outputs_(outputs) {}
+
+  void addFunction(nibwell::FunctionDoc function) override {
+    if (outputs_.stub) outputs_.stub->addFunction(function);
+    if (outputs_.interface) interface_.addFunction(std::move(function));
+  }
+  void addClass(nibwell::ClassDoc record) override {
+    if (outputs_.stub) outputs_.stub->addClass(record);
+    if (outputs_.interface) interface_.addClass(std::move(record));
+  }
+
+  // The header read last is complete: its directives can be written.
+  void headerDone() {
+    if (outputs_.interface) interface_.writeTo(*outputs_.interface);
+  }
+
+ private:
+  Outputs outputs_;
+  nibwell::SwigInterfaceWriter interface_;
 };
 
 // Reads every header in turn, printing its warnings as they are found, then writes its
-// directives and adds it to the stub; only one header's set is held in memory at a time, and no
-// warning is kept once printed. Returns the number of warnings printed.
+// directives; a record is rendered as soon as it is read, and no warning is kept once printed.
+// An example file is read once, however many tags name it. Returns the number of warnings printed.
 int readHeaders(const Options& options, const TypeTables& tables, Outputs outputs,
                 std::ostream& err) {
   WarningPrinter printer(options.warnings, err);
@@ -93,12 +116,12 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
+  nibwell::HeaderReader reader(tables.function, tables.parameter);
+  Writers writers(outputs);
   for (const std::string& header : options.headers) {
-    Nibwell set(header, exampleDirectory(options, header), &tables.function, &tables.parameter,
-                onDiagnostic);
+    reader.readFile(header, exampleDirectory(options, header), writers, onDiagnostic);
     printer.flush();
-    if (outputs.interface) set.writeSwigDocString(*outputs.interface);
-    if (outputs.stub) outputs.stub->add(set);
+    writers.headerDone();
   }
   return printer.flush();
 }
@@ -136,7 +159,7 @@ bool isUpToDate(const std::string& path, const std::string& text, std::ostream& 
 
 int checkOutputs(const Options& options, const TypeTables& tables, std::ostream& err) {
   std::ostringstream interface;
-  PythonStub stub;
+  nibwell::StubWriter stub;
   Outputs outputs{writesInterfaceFile(options) ? &interface : nullptr,
                   options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
@@ -160,7 +183,7 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
                             : !toStandardOutput            ? nullptr
                             : options.warnings.areErrors() ? &held
                                                            : &out;
-  PythonStub stub;
+  nibwell::StubWriter stub;
   Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
   if (outputs.stub) {

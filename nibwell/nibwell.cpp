@@ -1,9 +1,10 @@
 #include <nibwell/nibwell.h>
 
-#include <nibwell/detail/diagnostic_sink.h>
-#include <nibwell/detail/header_stream_buffer.h>
-
 #include <sstream>
+
+#include <nibwell/detail/header_file.h>
+#include <nibwell/detail/header_scan.h>
+#include <nibwell/detail/swig_directives.h>
 
 namespace {
 
@@ -13,6 +14,22 @@ NibwellDiagnosticHandler appendingTo(std::vector<NibwellDiagnostic>* diagnostics
     diagnostics->push_back(std::move(diagnostic));
   };
 }
+
+// Keeps every record of the header, in header order.
+class RecordLists : public nibwell::RecordSink {
+ public:
+  RecordLists(std::vector<nibwell::FunctionDoc>& functions, std::vector<nibwell::ClassDoc>& classes)
+      : functions_(functions), classes_(classes) {}
+
+  void addFunction(nibwell::FunctionDoc function) override {
+    functions_.push_back(std::move(function));
+  }
+  void addClass(nibwell::ClassDoc record) override { classes_.push_back(std::move(record)); }
+
+ private:
+  std::vector<nibwell::FunctionDoc>& functions_;
+  std::vector<nibwell::ClassDoc>& classes_;
+};
 
 }  // namespace
 
@@ -28,59 +45,61 @@ Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirect
                  const std::map<std::string, std::string>* parameterTypes,
                  const NibwellDiagnosticHandler& onDiagnostic)
     : exampleDirectory_(exampleDirectory) {
-  if (functionTypes) functionCppPyTypes_ = SharedTypeTable(*functionTypes);
-  if (parameterTypes) parameterCppPyTypes_ = SharedTypeTable(*parameterTypes);
-  HeaderStreamBuffer buffer(headerPath);
-  std::istream header(&buffer);
-  DiagnosticSink sink(headerPath, onDiagnostic);
-  if (onDiagnostic) sink.attach(header, buffer);
-  scanHeader(&header);
-  sink.finish();
+  if (functionTypes) readFunctionTypes_ = *functionTypes;
+  if (parameterTypes) readParameterTypes_ = *parameterTypes;
+  functionCppPyTypes_ = readFunctionTypes_;
+  parameterCppPyTypes_ = readParameterTypes_;
+  using namespace nibwell::detail;
+  HeaderFile file(headerPath);
+  BufferLineSource lines(file.bytes());
+  ExampleFiles examples;
+  Reporter reporter(headerPath, onDiagnostic);
+  ReadContext context{exampleDirectory_, readFunctionTypes_, readParameterTypes_, examples,
+                      reporter};
+  RecordLists records(functions_, classes_);
+  scanHeader(lines, context, records, &file);
 }
 
-// Every "/*!" line outside a documented class opens a comment whose kind the next line decides;
-// the readers consume what is theirs, and the scan goes on where they leave the stream.
-void Nibwell::scanHeader(std::istream* stream) {
-  DiagnosticSink* sink = DiagnosticSink::of(stream);
-  std::string line;
-  while (std::getline(*stream, line)) {
-    if (sink) sink->scanned(line);
-    if (!docStringStart(line)) continue;
-    std::string kind = getDocStringType(stream, line);
-    if (kind == "function") {
-      functions_.emplace_back(stream, "", exampleDirectory_, functionCppPyTypes_,
-                              parameterCppPyTypes_);
-      if (sink) sink->scannedFunction(functions_.back());
-    } else if (kind == "class") {
-      classes_.emplace_back(stream, exampleDirectory_, functionCppPyTypes_, parameterCppPyTypes_);
-      if (sink) sink->scannedClass();
-    }
+std::vector<NibwellFunction> Nibwell::functions() const {
+  std::vector<NibwellFunction> records;
+  records.reserve(functions_.size());
+  for (const nibwell::FunctionDoc& function : functions_) {
+    records.emplace_back(function, readFunctionTypes_, readParameterTypes_);
   }
+  return records;
 }
 
-std::vector<NibwellFunction> Nibwell::functions() const { return functions_; }
-
-std::vector<NibwellClass> Nibwell::classes() const { return classes_; }
-
-std::map<std::string, std::string>& Nibwell::functionCppPyTypes() {
-  return functionCppPyTypes_.own();
+std::vector<NibwellClass> Nibwell::classes() const {
+  std::vector<NibwellClass> records;
+  records.reserve(classes_.size());
+  for (const nibwell::ClassDoc& record : classes_) {
+    records.emplace_back(record, readFunctionTypes_, readParameterTypes_);
+  }
+  return records;
 }
 
-std::map<std::string, std::string>& Nibwell::parameterCppPyTypes() {
-  return parameterCppPyTypes_.own();
-}
+std::map<std::string, std::string>& Nibwell::functionCppPyTypes() { return functionCppPyTypes_; }
+
+std::map<std::string, std::string>& Nibwell::parameterCppPyTypes() { return parameterCppPyTypes_; }
 
 std::string Nibwell::exampleDirectory() const { return exampleDirectory_; }
 
 std::string Nibwell::swigDocString() const {
-  std::ostringstream text;
-  writeSwigDocString(text);
-  return text.str();
+  std::string text;
+  nibwell::detail::appendFunctionDirectives(text, functions_);
+  for (const nibwell::ClassDoc& record : classes_) nibwell::detail::appendClassText(text, record);
+  return text;
 }
 
 bool Nibwell::writeSwigDocString(std::ostream& out) const {
-  NibwellFunction::writeSwigDocStrings(functions_, out);
-  for (const NibwellClass& record : classes_) record.writeSwigDocString(out);
+  auto write = [&out](const std::string& directive) { out << directive; };
+  nibwell::detail::writeFunctionDirectives(functions_, write);
+  std::string text;
+  for (const nibwell::ClassDoc& record : classes_) {
+    text.clear();
+    nibwell::detail::appendClassText(text, record);
+    out << text;
+  }
   return static_cast<bool>(out);
 }
 
@@ -91,6 +110,8 @@ bool Nibwell::writeSwigDocString(const std::string& path) const {
 
 bool Nibwell::operator==(const Nibwell& other) const {
   return functions_ == other.functions_ && classes_ == other.classes_ &&
+         readFunctionTypes_ == other.readFunctionTypes_ &&
+         readParameterTypes_ == other.readParameterTypes_ &&
          functionCppPyTypes_ == other.functionCppPyTypes_ &&
          parameterCppPyTypes_ == other.parameterCppPyTypes_ &&
          exampleDirectory_ == other.exampleDirectory_;

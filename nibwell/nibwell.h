@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/documentation.h>
+#include <nibwell/header_reader.h>
 #include <nibwell/nibwell_class.h>
 #include <nibwell/nibwell_description.h>
 #include <nibwell/nibwell_diagnostic.h>
@@ -18,7 +20,8 @@
 #include <nibwell/nibwell_note.h>
 #include <nibwell/nibwell_parameter.h>
 #include <nibwell/nibwell_return.h>
-#include <nibwell/shared_type_table.h>
+#include <nibwell/stub_writer.h>
+#include <nibwell/swig_writer.h>
 #include <nibwell/utils.h>
 
 class NIBWELL_EXPORT Nibwell {
@@ -68,12 +71,14 @@ class NIBWELL_EXPORT Nibwell {
   bool operator!=(const Nibwell& other) const { return !(*this == other); }
 
  private:
-  void scanHeader(std::istream* stream);
-
-  std::vector<NibwellFunction> functions_;
-  std::vector<NibwellClass> classes_;
-  SharedTypeTable functionCppPyTypes_;
-  SharedTypeTable parameterCppPyTypes_;
+  std::vector<nibwell::FunctionDoc> functions_;
+  std::vector<nibwell::ClassDoc> classes_;
+  // The tables as they were when the header was read: every record holds copies of these,
+  // whatever is done to the set's own tables afterwards.
+  std::map<std::string, std::string> readFunctionTypes_;
+  std::map<std::string, std::string> readParameterTypes_;
+  std::map<std::string, std::string> functionCppPyTypes_;
+  std::map<std::string, std::string> parameterCppPyTypes_;
   std::string exampleDirectory_;
 };
 

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/documentation.h>
 #include <nibwell/nibwell_description.h>
 #include <nibwell/nibwell_example.h>
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_function.h>
-#include <nibwell/shared_type_table.h>
-#include <nibwell/sparse_text.h>
 
 class NIBWELL_EXPORT NibwellClass {
  public:
@@ -27,9 +26,10 @@ class NIBWELL_EXPORT NibwellClass {
                const std::map<std::string, std::string>& functionTypes,
                const std::map<std::string, std::string>& parameterTypes);
 
-  // The same, with tables that the record shares with its reader until either changes them.
-  NibwellClass(std::istream* stream, const std::string& exampleDirectory,
-               const SharedTypeTable& functionTypes, const SharedTypeTable& parameterTypes);
+  // Holds the class `record`, as the readers take it out of a header, with copies of the tables
+  // it was read with.
+  NibwellClass(nibwell::ClassDoc record, std::map<std::string, std::string> functionTypes,
+               std::map<std::string, std::string> parameterTypes);
 
   std::vector<NibwellFunction> methods() const;
   std::vector<NibwellFunction> overloadedMethods() const;
@@ -43,6 +43,8 @@ class NIBWELL_EXPORT NibwellClass {
   // The record's own tables (not copies).
   std::map<std::string, std::string>& functionCppPyTypes();
   std::map<std::string, std::string>& parameterCppPyTypes();
+  // The plain data the record holds.
+  const nibwell::ClassDoc& doc() const { return record_; }
 
   // Appends the class text to swigDocString(): the class directive, one directive per
   // overloaded method name, then each other method's directive. The stored method records do
@@ -60,20 +62,12 @@ class NIBWELL_EXPORT NibwellClass {
   bool operator!=(const NibwellClass& other) const { return !(*this == other); }
 
  private:
-  void readBody(std::istream* stream, const std::string& exampleDirectory);
-  void separateOverloads(std::vector<NibwellFunction> methods);
-  std::string classDirective() const;
+  std::vector<NibwellFunction> recordsOf(const std::vector<nibwell::FunctionDoc>& methods) const;
 
-  std::vector<NibwellFunction> methods_;
-  std::vector<NibwellFunction> overloadedMethods_;
-  SparseText swigDocString_;
-  NibwellDescription description_;
-  std::string name_;
-  std::vector<NibwellClass> classes_;
-  std::vector<NibwellExample> pythonExamples_;
-  std::vector<NibwellExample> cppExamples_;
-  SharedTypeTable functionCppPyTypes_;
-  SharedTypeTable parameterCppPyTypes_;
+  nibwell::ClassDoc record_;
+  std::string swigDocString_;
+  std::map<std::string, std::string> functionCppPyTypes_;
+  std::map<std::string, std::string> parameterCppPyTypes_;
 };
 
 #endif  // NIBWELL_NIBWELL_CLASS_H_

@@ -1,23 +1,25 @@
 #include <nibwell/nibwell_description.h>
 
-#include <nibwell/detail/docstring_lines.h>
-#include <nibwell/utils.h>
+#include <nibwell/detail/element_readers.h>
+#include <nibwell/detail/swig_literal.h>
 
-NibwellDescription::NibwellDescription(std::istream* stream, std::string tagLine)
-    : str_(readDocStringBlock(stream, std::move(tagLine))) {}
+NibwellDescription::NibwellDescription(std::istream* stream, std::string tagLine) {
+  nibwell::detail::StreamLineSource lines(stream);
+  text_ = nibwell::detail::readBlock(lines, tagLine);
+}
 
-std::string NibwellDescription::str() const { return str_; }
-
-std::string NibwellDescription::swigDocString() const {
+std::string NibwellDescription::str() const {
   std::string text;
-  appendSwigDocString(text);
+  nibwell::detail::appendEscaped(text, text_, nibwell::detail::Escaping::kDocString);
   return text;
 }
 
-void NibwellDescription::appendSwigDocString(std::string& out) const {
-  appendIndentedLines(out, str_);
+std::string NibwellDescription::swigDocString() const {
+  std::string text;
+  nibwell::detail::appendIndentedLiterals(text, text_, nibwell::detail::Escaping::kDocString);
+  return text;
 }
 
 bool NibwellDescription::operator==(const NibwellDescription& other) const {
-  return str_ == other.str_;
+  return text_ == other.text_;
 }

@@ -3,7 +3,9 @@
 #define NIBWELL_NIBWELL_EXAMPLE_H_
 
 #include <string>
+#include <string_view>
 
+#include <nibwell/documentation.h>
 #include <nibwell/nibwell_export.h>
 
 class NIBWELL_EXPORT NibwellExample {
@@ -15,19 +17,23 @@ class NIBWELL_EXPORT NibwellExample {
   // that names no regular file, or that cannot be read, gives empty content.
   NibwellExample(const std::string& path, const std::string& language);
 
+  // Holds the text of an example file as the readers keep it: every line followed by a line feed.
+  NibwellExample(nibwell::ExampleText text, std::string language)
+      : text_(std::move(text)), language_(std::move(language)) {}
+
   std::string str() const;
   std::string language() const;
 
   // The Example-section fragment: one indented literal per line of the content.
   std::string swigDocString() const;
-  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
-  void appendSwigDocString(std::string& out) const;
+  // The raw text, not escaped for any output.
+  std::string_view text() const { return text_ ? std::string_view(*text_) : std::string_view(); }
 
   bool operator==(const NibwellExample& other) const;
   bool operator!=(const NibwellExample& other) const { return !(*this == other); }
 
  private:
-  std::string str_;
+  nibwell::ExampleText text_;
   std::string language_;
 };
 

@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/documentation.h>
 #include <nibwell/nibwell_description.h>
 #include <nibwell/nibwell_example.h>
 #include <nibwell/nibwell_export.h>
 #include <nibwell/nibwell_note.h>
 #include <nibwell/nibwell_parameter.h>
 #include <nibwell/nibwell_return.h>
-#include <nibwell/shared_type_table.h>
-#include <nibwell/sparse_text.h>
-
-class DiagnosticSink;
 
 class NIBWELL_EXPORT NibwellFunction {
  public:
@@ -31,9 +28,10 @@ class NIBWELL_EXPORT NibwellFunction {
                   const std::map<std::string, std::string>& functionTypes,
                   const std::map<std::string, std::string>& parameterTypes);
 
-  // The same, with tables that the record shares with its reader until either changes them.
-  NibwellFunction(std::istream* stream, std::string className, const std::string& exampleDirectory,
-                  const SharedTypeTable& functionTypes, const SharedTypeTable& parameterTypes);
+  // Holds the function `function`, as the readers take it out of a comment, with copies of the
+  // tables it was read with.
+  NibwellFunction(nibwell::FunctionDoc function, std::map<std::string, std::string> functionTypes,
+                  std::map<std::string, std::string> parameterTypes);
 
   std::string name() const;
   NibwellDescription description() const;
@@ -55,6 +53,8 @@ class NIBWELL_EXPORT NibwellFunction {
   // The record's own tables (not copies).
   std::map<std::string, std::string>& functionCppPyTypes();
   std::map<std::string, std::string>& parameterCppPyTypes();
+  // The plain data the record holds.
+  const nibwell::FunctionDoc& doc() const { return function_; }
 
   // The directive line and the target name (`name` or `className::name`), no line feed after.
   std::string swigDocStringPrefix() const;
@@ -81,42 +81,11 @@ class NIBWELL_EXPORT NibwellFunction {
   bool operator!=(const NibwellFunction& other) const { return !(*this == other); }
 
  private:
-  void checkDeclaration(DiagnosticSink* sink, std::streamoff at) const;
-  void readComment(std::istream* stream, const std::string& exampleDirectory, DiagnosticSink* sink,
-                   std::streamoff declarationStart);
-  int readCommentLine(std::istream* stream, const std::string& line, unsigned tags,
-                      const std::string& exampleDirectory, DiagnosticSink* sink,
-                      std::streamoff lineStart);
-  void completeSignatures();
-  void appendSignature(std::string& text) const;
-  void appendPySignature(std::string& text) const;
-  void lookAtCppDeclaration(std::istream* stream);
-  void appendDocStringBody(std::string& body) const;
-  void appendSwigDocStringPrefix(std::string& text) const;
-  void appendSingleForm(std::string& text) const;
-  void appendOverloadForm(std::string& text, int version) const;
-
-  std::string name_;
-  NibwellDescription description_;
-  std::vector<NibwellParameter> parameters_;
-  std::string type_;
-  std::string pyType_;
-  // How far the signatures have come: nothing before a declaration line is read, the return
-  // type once it is, the whole call once the comment's end is read. Both signatures are made
-  // from the other fields when asked for, not stored: a set holds many thousands of records.
-  enum class SignatureStage : unsigned char { kNone, kDeclared, kComplete };
-  SignatureStage signatureStage_ = SignatureStage::kNone;
-  NibwellReturn returnInfo_;
-  std::vector<NibwellExample> pythonExamples_;
-  std::vector<NibwellExample> cppExamples_;
-  std::vector<NibwellNote> notes_;
-  std::string className_;
-  int isConst_ = 0;
-  SparseText swigDocString_;
-  SparseText overloadedSwigDocString_;
-  std::string cppDeclaration_;
-  SharedTypeTable functionCppPyTypes_;
-  SharedTypeTable parameterCppPyTypes_;
+  nibwell::FunctionDoc function_;
+  std::string swigDocString_;
+  std::string overloadedSwigDocString_;
+  std::map<std::string, std::string> functionCppPyTypes_;
+  std::map<std::string, std::string> parameterCppPyTypes_;
 };
 
 #endif  // NIBWELL_NIBWELL_FUNCTION_H_

@@ -1,19 +1,23 @@
 #include <nibwell/nibwell_note.h>
 
-#include <nibwell/detail/docstring_lines.h>
-#include <nibwell/utils.h>
+#include <nibwell/detail/element_readers.h>
+#include <nibwell/detail/swig_literal.h>
 
-NibwellNote::NibwellNote(std::istream* stream, std::string tagLine)
-    : str_(readDocStringBlock(stream, std::move(tagLine))) {}
+NibwellNote::NibwellNote(std::istream* stream, std::string tagLine) {
+  nibwell::detail::StreamLineSource lines(stream);
+  text_ = nibwell::detail::readBlock(lines, tagLine);
+}
 
-std::string NibwellNote::str() const { return str_; }
-
-std::string NibwellNote::swigDocString() const {
+std::string NibwellNote::str() const {
   std::string text;
-  appendSwigDocString(text);
+  nibwell::detail::appendEscaped(text, text_, nibwell::detail::Escaping::kDocString);
   return text;
 }
 
-void NibwellNote::appendSwigDocString(std::string& out) const { appendIndentedLines(out, str_); }
+std::string NibwellNote::swigDocString() const {
+  std::string text;
+  nibwell::detail::appendIndentedLiterals(text, text_, nibwell::detail::Escaping::kDocString);
+  return text;
+}
 
-bool NibwellNote::operator==(const NibwellNote& other) const { return str_ == other.str_; }
+bool NibwellNote::operator==(const NibwellNote& other) const { return text_ == other.text_; }

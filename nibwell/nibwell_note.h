@@ -16,19 +16,22 @@ class NIBWELL_EXPORT NibwellNote {
   // after it and is left at the start of the line that ends the block.
   NibwellNote(std::istream* stream, std::string tagLine);
 
+  // Holds `text`, the raw text of a block as the readers take it out of a comment.
+  explicit NibwellNote(std::string text) : text_(std::move(text)) {}
+
   // The text: the block's cleaned lines joined by line feeds, escaped as a literal body.
   std::string str() const;
 
   // The text as indented docstring literals.
   std::string swigDocString() const;
-  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
-  void appendSwigDocString(std::string& out) const;
+  // The raw text, not escaped for any output.
+  const std::string& text() const { return text_; }
 
   bool operator==(const NibwellNote& other) const;
   bool operator!=(const NibwellNote& other) const { return !(*this == other); }
 
  private:
-  std::string str_;
+  std::string text_;
 };
 
 #endif  // NIBWELL_NIBWELL_NOTE_H_

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include <nibwell/documentation.h>
 #include <nibwell/nibwell_description.h>
 #include <nibwell/nibwell_export.h>
 
@@ -20,6 +21,9 @@ class NIBWELL_EXPORT NibwellParameter {
   NibwellParameter(std::istream* stream, std::string tagLine,
                    const std::map<std::string, std::string>& parameterTypes);
 
+  // Holds the parameter `parameter`, as the readers take it out of a comment.
+  explicit NibwellParameter(nibwell::ParameterDoc parameter) : parameter_(std::move(parameter)) {}
+
   std::string name() const;
   std::string type() const;
   // Replaces the C++ type only; the Python type is not looked up again.
@@ -29,17 +33,14 @@ class NIBWELL_EXPORT NibwellParameter {
 
   // The Parameters-section fragment: the name row, then the description's rows when it has any.
   std::string swigDocString() const;
-  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
-  void appendSwigDocString(std::string& out) const;
+  // The plain data the element holds.
+  const nibwell::ParameterDoc& doc() const { return parameter_; }
 
   bool operator==(const NibwellParameter& other) const;
   bool operator!=(const NibwellParameter& other) const { return !(*this == other); }
 
  private:
-  std::string name_;
-  std::string type_;
-  std::string pyType_;
-  NibwellDescription description_;
+  nibwell::ParameterDoc parameter_;
 };
 
 #endif  // NIBWELL_NIBWELL_PARAMETER_H_

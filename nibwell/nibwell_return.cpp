@@ -1,16 +1,11 @@
 #include <nibwell/nibwell_return.h>
 
-#include <nibwell/detail/docstring_lines.h>
-#include <nibwell/utils.h>
+#include <nibwell/detail/element_readers.h>
+#include <nibwell/detail/swig_literal.h>
 
 NibwellReturn::NibwellReturn(std::istream* stream, std::string tagLine) {
-  // A "@return" line that closes the comment is the whole element: the description reader is
-  // handed a line that still closes it, so that it reads nothing further.
-  bool closesComment = docStringEnd(tagLine);
-  if (closesComment) tagLine = textBeforeCommentEnd(tagLine);
-  cleanDocStringLine(tagLine);
-  removeLeadingWhiteSpace(tagLine);
-  description_ = NibwellDescription(stream, closesComment ? tagLine + "*/" : tagLine);
+  nibwell::detail::StreamLineSource lines(stream);
+  description_ = NibwellDescription(nibwell::detail::readReturn(lines, tagLine));
 }
 
 NibwellDescription NibwellReturn::description() const { return description_; }
@@ -20,14 +15,7 @@ std::string NibwellReturn::type() const { return type_; }
 void NibwellReturn::type(std::string type) { type_ = std::move(type); }
 
 std::string NibwellReturn::swigDocString() const {
-  std::string text;
-  appendSwigDocString(text);
-  return text;
-}
-
-void NibwellReturn::appendSwigDocString(std::string& out) const {
-  description_.appendSwigDocString(out);
-  out += "\"\\n\"\n";
+  return description_.swigDocString() + "\"\\n\"\n";
 }
 
 bool NibwellReturn::operator==(const NibwellReturn& other) const {

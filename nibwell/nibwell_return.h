@@ -16,6 +16,9 @@ class NIBWELL_EXPORT NibwellReturn {
   // Reads the description that starts on the "@return" line `tagLine`.
   NibwellReturn(std::istream* stream, std::string tagLine);
 
+  // Holds the raw description `description`, as the readers take it out of a comment.
+  explicit NibwellReturn(std::string description) : description_(std::move(description)) {}
+
   NibwellDescription description() const;
   // A type text that only the setter fills; the fragment does not show it.
   std::string type() const;
@@ -23,8 +26,6 @@ class NIBWELL_EXPORT NibwellReturn {
 
   // The Returns-section fragment: the description's rows and a closing "\n" literal.
   std::string swigDocString() const;
-  // Appends swigDocString() to `out`: the renderers build a whole directive in one buffer.
-  void appendSwigDocString(std::string& out) const;
 
   bool operator==(const NibwellReturn& other) const;
   bool operator!=(const NibwellReturn& other) const { return !(*this == other); }

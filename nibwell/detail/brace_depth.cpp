@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+namespace nibwell::detail {
+
 namespace {
 
 // How often `c` occurs in line[from, to). Most code lines hold no brace, which a search tells
 // sooner than a look at every character.
-int occurrences(const std::string& line, std::size_t from, std::size_t to, char c) {
+int occurrences(std::string_view line, std::size_t from, std::size_t to, char c) {
   int found = 0;
   const char* end = line.data() + to;
   for (const char* at = line.data() + from;
@@ -18,7 +20,7 @@ int occurrences(const std::string& line, std::size_t from, std::size_t to, char 
 }
 
 // The end of the code that starts at `at`: the first "//" or "/*" from there, or the line's end.
-std::size_t codeEnd(const std::string& line, std::size_t at) {
+std::size_t codeEnd(std::string_view line, std::size_t at) {
   const char* end = line.data() + line.size();
   for (const char* slash = line.data() + at;
        (slash = static_cast<const char*>(
@@ -33,12 +35,12 @@ std::size_t codeEnd(const std::string& line, std::size_t at) {
 
 }  // namespace
 
-void BraceDepth::see(const std::string& line) {
+void BraceDepth::see(std::string_view line) {
   std::size_t at = 0;
   while (at < line.size()) {
     if (inComment_) {
       std::size_t end = line.find("*/", at);
-      if (end == std::string::npos) return;
+      if (end == std::string_view::npos) return;
       inComment_ = false;
       at = end + 2;
       continue;
@@ -50,3 +52,5 @@ void BraceDepth::see(const std::string& line) {
     at = end + 2;
   }
 }
+
+}  // namespace nibwell::detail

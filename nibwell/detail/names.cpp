@@ -1,0 +1,112 @@
+#include <nibwell/detail/names.h>
+
+#include <algorithm>
+#include <array>
+
+namespace nibwell::detail {
+
+namespace {
+
+constexpr auto kWordCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }
+  return table;
+}();
+
+bool isWordCharacter(char c) { return kWordCharacters[static_cast<unsigned char>(c)]; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The white space of "\s": blank, tab, line feed, vertical tab, form feed, carriage return.
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Moves `at` past an identifier; false when none starts there.
+bool skipIdentifier(std::string_view name, std::size_t& at) {
+  if (at >= name.size() || !isWordCharacter(name[at]) || isDigit(name[at])) return false;
+  while (at < name.size() && isWordCharacter(name[at])) ++at;
+  return true;
+}
+
+// Moves `at` past template arguments "<...>", which may hold one level of "<...>" themselves.
+bool skipTemplateArguments(std::string_view name, std::size_t& at) {
+  int depth = 0;
+  for (; at < name.size(); ++at) {
+    char c = name[at];
+    if (c == '<') {
+      if (++depth > 2) return false;
+    } else if (c == '>') {
+      if (--depth == 0) {
+        ++at;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Moves `at` past one part of a qualified name: "~", an identifier, template arguments.
+bool skipNamePart(std::string_view name, std::size_t& at) {
+  if (at < name.size() && name[at] == '~') ++at;
+  if (!skipIdentifier(name, at)) return false;
+  return at == name.size() || name[at] != '<' || skipTemplateArguments(name, at);
+}
+
+// Whether `rest` is "operator", optional white space, then at least one other character, and no
+// line break in what follows.
+bool isOperator(std::string_view rest) {
+  constexpr std::string_view kOperator = "operator";
+  if (rest.substr(0, kOperator.size()) != kOperator) return false;
+  std::size_t at = kOperator.size();
+  while (at < rest.size() && isSpace(rest[at])) ++at;
+  if (at == rest.size()) return false;
+  return rest.find_first_of("\n\r", at + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+bool isDocumentableName(std::string_view name) {
+  for (std::size_t at = 0;;) {
+    // An operator takes the rest of the name, wherever its part starts.
+    if (isOperator(name.substr(at))) return true;
+    if (!skipNamePart(name, at)) return false;
+    if (at == name.size()) return true;
+    if (name.substr(at, 2) != "::") return false;
+    at += 2;
+  }
+}
+
+bool isPythonKeyword(std::string_view name) {
+  static constexpr std::string_view kKeywords[] = {
+      "False", "None",     "True",  "and",    "as",   "assert", "async",  "await",    "break",
+      "class", "continue", "def",   "del",    "elif", "else",   "except", "finally",  "for",
+      "from",  "global",   "if",    "import", "in",   "is",     "lambda", "nonlocal", "not",
+      "or",    "pass",     "raise", "return", "try",  "while",  "with",   "yield"};
+  return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
+}
+
+bool isPythonIdentifierStart(char c) { return isWordCharacter(c) && !isDigit(c); }
+
+bool isPythonIdentifierCharacter(char c) { return isWordCharacter(c); }
+
+bool isPythonIdentifier(std::string_view name) {
+  std::size_t at = 0;
+  return skipIdentifier(name, at) && at == name.size() && !isPythonKeyword(name);
+}
+
+void checkTargetName(Reporter& reporter, std::size_t lineNumber, std::string_view line,
+                     std::string_view tag, const std::string& name, const char* what) {
+  if (name.empty()) {
+    reporter.reportAtTag(
+        lineNumber, line, tag, "missing-name",
+        messageOf({what, " comment without a name: no docstring is written for it"}));
+  } else if (!isDocumentableName(name)) {
+    reporter.reportAtTag(lineNumber, line, tag, "invalid-target",
+                         messageOf({"'", name, "' is not a name SWIG can document: write the ",
+                                    what, " name alone; SWIG will not attach this docstring"}));
+  }
+}
+
+}  // namespace nibwell::detail

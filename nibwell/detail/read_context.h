@@ -1,0 +1,35 @@
+// What every reader of one header is handed. Not installed.
+#ifndef NIBWELL_DETAIL_READ_CONTEXT_H_
+#define NIBWELL_DETAIL_READ_CONTEXT_H_
+
+#include <map>
+#include <string>
+
+#include <nibwell/detail/example_files.h>
+#include <nibwell/detail/reporter.h>
+
+namespace nibwell::detail {
+
+class EarlyClassEnd;
+
+using TypeTable = std::map<std::string, std::string>;
+
+struct ReadContext {
+  const std::string& exampleDirectory;
+  const TypeTable& functionTypes;
+  const TypeTable& parameterTypes;
+  ExampleFiles& examples;
+  Reporter& reporter;
+  // Follows a class body that a nested "};" ended early; null where nobody reads on after a class.
+  EarlyClassEnd* earlyEnd = nullptr;
+};
+
+// The table's entry for `type`, or the empty text.
+inline std::string lookUp(const TypeTable& table, const std::string& type) {
+  auto entry = table.find(type);
+  return entry == table.end() ? std::string() : entry->second;
+}
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_READ_CONTEXT_H_

@@ -1,0 +1,137 @@
+#include <nibwell/detail/swig_directives.h>
+
+#include <nibwell/detail/docstring_layout.h>
+#include <nibwell/detail/swig_literal.h>
+
+namespace nibwell::detail {
+
+namespace {
+
+constexpr std::string_view kDirectiveLine = "%feature(\"docstring\")\n";
+constexpr std::string_view kBanner = "\"********************\\n\"\n";
+
+// Writes each piece of a docstring as SWIG literal lines.
+struct SwigLiterals {
+  std::string& out;
+
+  void fixed(const FixedLine& line) {
+    out += '"';
+    out += line.literal;
+    out += "\"\n";
+  }
+  void line(std::string_view text) {
+    out += '"';
+    out += text;
+    out += "\\n\"\n";
+  }
+  void text(std::string_view text, Escaping escaping) {
+    appendIndentedLiterals(out, text, escaping);
+  }
+};
+
+// "*    Version 12    *": the number padded so that the line is as wide as the banner.
+void appendVersionLine(std::string& out, int version) {
+  std::string line = "\"*    Version " + std::to_string(version);
+  if (line.size() < 20) line.append(20 - line.size(), ' ');
+  out.append(line).append("*\\n\"\n");
+}
+
+// The literals of a record rendered once into a buffer the thread keeps: the directive forms
+// wrap them.
+std::string& literalsOf(const FunctionDoc& function) {
+  thread_local std::string literals;
+  literals.clear();
+  appendFunctionLiterals(literals, function);
+  return literals;
+}
+
+}  // namespace
+
+void appendPrefix(std::string& out, std::string_view className, std::string_view name) {
+  out += kDirectiveLine;
+  if (!className.empty()) out.append(className).append("::");
+  out += name;
+}
+
+void appendFunctionLiterals(std::string& out, const FunctionDoc& function) {
+  SwigLiterals writer{out};
+  thread_local std::string scratch;
+  writeFunctionDocString(writer, function, scratch);
+}
+
+void appendParameterLiterals(std::string& out, const ParameterDoc& parameter) {
+  SwigLiterals writer{out};
+  std::string scratch;
+  writeParameter(writer, parameter, scratch);
+}
+
+void appendSingleForm(std::string& out, std::string_view className, std::string_view name,
+                      std::string_view literals) {
+  appendPrefix(out, className, name);
+  out += '\n';
+  out += literals;
+  out += ';';
+}
+
+void appendSingleForm(std::string& out, const FunctionDoc& function) {
+  appendSingleForm(out, function.className, function.name, literalsOf(function));
+}
+
+void appendOverloadForm(std::string& out, std::string_view className, std::string_view name,
+                        std::string_view literals, int version) {
+  if (version == 1) appendPrefix(out, className, name);
+  out += "\n\"\\n\"\n";
+  out += kBanner;
+  appendVersionLine(out, version);
+  out += kBanner;
+  out += '\n';
+  out += literals;
+}
+
+void appendOverloadForm(std::string& out, const FunctionDoc& function, int version) {
+  appendOverloadForm(out, function.className, function.name, literalsOf(function), version);
+}
+
+void appendClassDirective(std::string& out, const ClassDoc& record) {
+  // A directive without a target would document every declaration that has no docstring.
+  if (record.name.empty()) return;
+  out += kDirectiveLine;
+  out.append(record.name).append("\n");
+  std::size_t sectionsStart = out.size();
+  SwigLiterals writer{out};
+  writeClassDocString(writer, record);
+  // A directive without a value would give the class the docstring "1".
+  if (out.size() == sectionsStart) out += "\"\"\n";
+  out += ';';
+}
+
+void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
+                             const std::function<void(const std::string&)>& write) {
+  std::string text;
+  forEachName(
+      functions.size(), [&](std::size_t i) -> const std::string& { return functions[i].name; },
+      [&](const std::size_t* first, const std::size_t* end) {
+        text.clear();
+        if (end - first == 1) {
+          appendSingleForm(text, functions[*first]);
+        } else {
+          for (const std::size_t* at = first; at != end; ++at) {
+            appendOverloadForm(text, functions[*at], static_cast<int>(at - first + 1));
+          }
+          text += ';';
+        }
+        write(text);
+      });
+}
+
+void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions) {
+  writeFunctionDirectives(functions, [&out](const std::string& directive) { out += directive; });
+}
+
+void appendClassText(std::string& out, const ClassDoc& record) {
+  appendClassDirective(out, record);
+  appendFunctionDirectives(out, record.overloadedMethods);
+  appendFunctionDirectives(out, record.methods);
+}
+
+}  // namespace nibwell::detail

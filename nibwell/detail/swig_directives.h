@@ -1,0 +1,77 @@
+// Rendering documentation as SWIG %feature("docstring") directives. Not installed.
+#ifndef NIBWELL_DETAIL_SWIG_DIRECTIVES_H_
+#define NIBWELL_DETAIL_SWIG_DIRECTIVES_H_
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nibwell/documentation.h>
+
+namespace nibwell::detail {
+
+// Appends the directive line and the target name (`name`, or `className::name`), no line feed.
+void appendPrefix(std::string& out, std::string_view className, std::string_view name);
+
+// Appends the docstring of a function as literal lines: its signature line and sections.
+void appendFunctionLiterals(std::string& out, const FunctionDoc& function);
+
+// The fragment of a parameter: its name line, then its description's lines and a separator line.
+void appendParameterLiterals(std::string& out, const ParameterDoc& parameter);
+
+// The single form: a complete directive for one function, `literals` those of
+// appendFunctionLiterals, ending with ";".
+void appendSingleForm(std::string& out, std::string_view className, std::string_view name,
+                      std::string_view literals);
+void appendSingleForm(std::string& out, const FunctionDoc& function);
+
+// Part `version` of an overload directive: version 1 opens the directive, no version closes it.
+void appendOverloadForm(std::string& out, std::string_view className, std::string_view name,
+                        std::string_view literals, int version);
+void appendOverloadForm(std::string& out, const FunctionDoc& function, int version);
+
+// The directive of a class itself (without its methods'), when it has a name.
+void appendClassDirective(std::string& out, const ClassDoc& record);
+
+// The directives of a list of functions: a name that occurs once in the single form; all records
+// of a repeated name, in list order, as one overload directive where the name's first record
+// stands (SWIG keeps only the last directive for a target). Records without a name are left out:
+// SWIG would apply such a directive to every declaration.
+void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions);
+// The same, handing each directive to `write` as soon as it is made.
+void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
+                             const std::function<void(const std::string&)>& write);
+
+// The text of a class: its own directive, one directive per overloaded method name, then each
+// other method's directive.
+void appendClassText(std::string& out, const ClassDoc& record);
+
+// Calls visit(first, indices) for every name of a list of `count` records (`nameOf(i)` is record
+// i's), in the list order of the name's first record, with the indices of the name's records in
+// list order. Records without a name are left out. Linear but for one sort of the indices.
+template <typename NameOf, typename Visit>
+void forEachName(std::size_t count, NameOf nameOf, Visit visit) {
+  std::vector<std::size_t> byName(count);
+  std::iota(byName.begin(), byName.end(), std::size_t(0));
+  std::stable_sort(byName.begin(), byName.end(),
+                   [&](std::size_t a, std::size_t b) { return nameOf(a) < nameOf(b); });
+  // Where each name's run starts in byName, kept at the list index of its first record.
+  const std::size_t kNoRun = count;
+  std::vector<std::size_t> runStart(count, kNoRun);
+  for (std::size_t at = 0; at < count; ++at) {
+    if (at == 0 || nameOf(byName[at]) != nameOf(byName[at - 1])) runStart[byName[at]] = at;
+  }
+  for (std::size_t index = 0; index < count; ++index) {
+    if (runStart[index] == kNoRun || nameOf(index).empty()) continue;
+    std::size_t end = runStart[index] + 1;
+    while (end < count && nameOf(byName[end]) == nameOf(index)) ++end;
+    visit(&byName[runStart[index]], &byName[0] + end);
+  }
+}
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_SWIG_DIRECTIVES_H_

@@ -1,0 +1,32 @@
+// Text inside SWIG docstring literals: the one place where text is escaped for the interface file.
+// Not installed.
+#ifndef NIBWELL_DETAIL_SWIG_LITERAL_H_
+#define NIBWELL_DETAIL_SWIG_LITERAL_H_
+
+#include <string>
+#include <string_view>
+
+namespace nibwell::detail {
+
+// How the text of an element goes into a literal.
+enum class Escaping {
+  // Comment text: a backslash and the character after it are kept as a pair, so that an escape
+  // the author wrote works; any other double quote becomes \" and a backslash that ends a line \\.
+  kDocString,
+  // Example code, shown as it is: every backslash is doubled and every double quote escaped.
+  kVerbatim,
+  // Text that is a literal's body already.
+  kNone,
+};
+
+// Appends `text` escaped as `escaping` says.
+void appendEscaped(std::string& out, std::string_view text, Escaping escaping);
+
+// Appends the lines of `text` as literals indented by four spaces, one per line, escaped as
+// `escaping` says: every line but the last ends with \n inside its literal, and every literal
+// line ends with a line feed.
+void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping);
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_SWIG_LITERAL_H_

@@ -1,0 +1,43 @@
+#include <nibwell/documentation.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace nibwell {
+
+namespace {
+
+std::string_view textOf(const ExampleText& text) {
+  return text ? std::string_view(*text) : std::string_view();
+}
+
+bool sameExamples(const std::vector<ExampleText>& a, const std::vector<ExampleText>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](const ExampleText& x, const ExampleText& y) { return textOf(x) == textOf(y); });
+}
+
+}  // namespace
+
+bool operator==(const ParameterDoc& a, const ParameterDoc& b) {
+  return a.name == b.name && a.type == b.type && a.pyType == b.pyType &&
+         a.description == b.description;
+}
+
+bool operator==(const FunctionDoc& a, const FunctionDoc& b) {
+  return a.name == b.name && a.type == b.type && a.pyType == b.pyType &&
+         a.className == b.className && a.isConst == b.isConst && a.stage == b.stage &&
+         a.description == b.description && a.parameters == b.parameters &&
+         a.returnDescription == b.returnDescription && a.notes == b.notes &&
+         sameExamples(a.pythonExamples, b.pythonExamples) &&
+         sameExamples(a.cppExamples, b.cppExamples) && a.cppDeclaration == b.cppDeclaration;
+}
+
+bool operator==(const ClassDoc& a, const ClassDoc& b) {
+  return a.name == b.name && a.description == b.description &&
+         sameExamples(a.pythonExamples, b.pythonExamples) &&
+         sameExamples(a.cppExamples, b.cppExamples) && a.methods == b.methods &&
+         a.overloadedMethods == b.overloadedMethods;
+}
+
+}  // namespace nibwell

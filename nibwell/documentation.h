@@ -1,0 +1,62 @@
+// What a header documents, as plain data: the raw text of its comments, cleaned of decoration and
+// tags but not escaped for any output. The readers build it; each writer renders it its own way.
+#ifndef NIBWELL_DOCUMENTATION_H_
+#define NIBWELL_DOCUMENTATION_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nibwell/nibwell_export.h>
+
+namespace nibwell {
+
+// The text of an example file: every line followed by a line feed. Shared, since a file that many
+// tags name is read once.
+using ExampleText = std::shared_ptr<const std::string>;
+
+struct ParameterDoc {
+  std::string name;
+  std::string type;    // the C++ type of its "@type" line; empty without one
+  std::string pyType;  // the parameter type table's entry for `type`; empty without one
+  std::string description;
+};
+
+struct FunctionDoc {
+  // How far the comment was read: the signatures are complete only once its end was.
+  enum class Stage : unsigned char { kNone, kDeclared, kComplete };
+
+  std::string name;
+  std::string type;
+  std::string pyType;
+  std::string className;
+  bool isConst = false;
+  Stage stage = Stage::kNone;
+  std::string description;
+  std::vector<ParameterDoc> parameters;
+  std::string returnDescription;
+  std::vector<std::string> notes;
+  std::vector<ExampleText> pythonExamples;
+  std::vector<ExampleText> cppExamples;
+  // The line after the comment, as read: usually the C++ declaration.
+  std::string cppDeclaration;
+};
+
+struct ClassDoc {
+  std::string name;
+  std::string description;
+  std::vector<ExampleText> pythonExamples;
+  std::vector<ExampleText> cppExamples;
+  // Methods whose name occurs once, and those whose name occurs more than once, in header order.
+  std::vector<FunctionDoc> methods;
+  std::vector<FunctionDoc> overloadedMethods;
+};
+
+// Field by field; example texts by their content.
+NIBWELL_EXPORT bool operator==(const ParameterDoc& a, const ParameterDoc& b);
+NIBWELL_EXPORT bool operator==(const FunctionDoc& a, const FunctionDoc& b);
+NIBWELL_EXPORT bool operator==(const ClassDoc& a, const ClassDoc& b);
+
+}  // namespace nibwell
+
+#endif  // NIBWELL_DOCUMENTATION_H_

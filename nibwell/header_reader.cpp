@@ -1,0 +1,50 @@
+#include <nibwell/header_reader.h>
+
+#include <nibwell/detail/example_files.h>
+#include <nibwell/detail/header_file.h>
+#include <nibwell/detail/header_scan.h>
+
+namespace nibwell {
+
+namespace {
+
+void read(std::string_view text, detail::HeaderFile* file, const std::string& name,
+          const std::string& exampleDirectory, const TypeTable& functionTypes,
+          const TypeTable& parameterTypes, detail::ExampleFiles& examples, RecordSink& records,
+          const NibwellDiagnosticHandler& onDiagnostic) {
+  detail::Reporter reporter(name, onDiagnostic);
+  detail::ReadContext context{exampleDirectory, functionTypes, parameterTypes, examples, reporter};
+  detail::BufferLineSource lines(text);
+  detail::scanHeader(lines, context, records, file);
+}
+
+}  // namespace
+
+RecordSink::~RecordSink() = default;
+
+struct HeaderReader::State {
+  TypeTable functionTypes;
+  TypeTable parameterTypes;
+  detail::ExampleFiles examples;
+};
+
+HeaderReader::HeaderReader(TypeTable functionTypes, TypeTable parameterTypes)
+    : state_(new State{std::move(functionTypes), std::move(parameterTypes), {}}) {}
+
+HeaderReader::~HeaderReader() = default;
+
+void HeaderReader::readFile(const std::string& path, const std::string& exampleDirectory,
+                            RecordSink& records, const NibwellDiagnosticHandler& onDiagnostic) {
+  detail::HeaderFile file(path);
+  read(file.bytes(), &file, path, exampleDirectory, state_->functionTypes, state_->parameterTypes,
+       state_->examples, records, onDiagnostic);
+}
+
+void HeaderReader::readText(std::string_view text, const std::string& name,
+                            const std::string& exampleDirectory, RecordSink& records,
+                            const NibwellDiagnosticHandler& onDiagnostic) {
+  read(text, nullptr, name, exampleDirectory, state_->functionTypes, state_->parameterTypes,
+       state_->examples, records, onDiagnostic);
+}
+
+}  // namespace nibwell

@@ -1,0 +1,56 @@
+// Reading headers into plain documentation data, record by record. The documentation set
+// (`Nibwell`) keeps what it reads; the command hands each record to its writers and forgets it.
+#ifndef NIBWELL_HEADER_READER_H_
+#define NIBWELL_HEADER_READER_H_
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nibwell/documentation.h>
+#include <nibwell/nibwell_diagnostic.h>
+#include <nibwell/nibwell_export.h>
+
+namespace nibwell {
+
+using TypeTable = std::map<std::string, std::string>;
+
+// Takes the records of a header, each as soon as it is read, in header order.
+class NIBWELL_EXPORT RecordSink {
+ public:
+  virtual ~RecordSink();
+  // A function comment outside a documented class.
+  virtual void addFunction(FunctionDoc function) = 0;
+  // A class comment, with the method comments of its body.
+  virtual void addClass(ClassDoc record) = 0;
+};
+
+// Reads headers with one pair of type tables, the function table for return types and the
+// parameter table for parameter types. An example file that many tags name is read once per
+// reader.
+class NIBWELL_EXPORT HeaderReader {
+ public:
+  HeaderReader(TypeTable functionTypes, TypeTable parameterTypes);
+  ~HeaderReader();
+  HeaderReader(const HeaderReader&) = delete;
+  HeaderReader& operator=(const HeaderReader&) = delete;
+
+  // Reads the header at `path`, resolving example file names in `exampleDirectory`, and hands
+  // every warning to `onDiagnostic` (when set) as soon as it is known, naming the file `path`. A
+  // header that is not a regular file that can be opened reads as empty.
+  void readFile(const std::string& path, const std::string& exampleDirectory, RecordSink& records,
+                const NibwellDiagnosticHandler& onDiagnostic = nullptr);
+
+  // The same for a header held in memory, which warnings name `name`.
+  void readText(std::string_view text, const std::string& name, const std::string& exampleDirectory,
+                RecordSink& records, const NibwellDiagnosticHandler& onDiagnostic = nullptr);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace nibwell
+
+#endif  // NIBWELL_HEADER_READER_H_

@@ -1,0 +1,202 @@
+#include <nibwell/stub_writer.h>
+
+#include <unordered_map>
+
+#include <nibwell/detail/comment_lines.h>
+#include <nibwell/detail/docstring_layout.h>
+#include <nibwell/detail/names.h>
+
+namespace nibwell {
+
+namespace {
+
+// Appends text with the escapes of a SWIG literal resolved, as Python will show it: \n is a line
+// break, \" and \\ the character they escape; any other backslash stays.
+void appendResolved(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\\' || i + 1 == text.size()) {
+      out += c;
+      continue;
+    }
+    char next = text[++i];
+    if (next == 'n') {
+      out += '\n';
+    } else if (next == '"' || next == '\\') {
+      out += next;
+    } else {
+      out += c;
+      out += next;
+    }
+  }
+}
+
+// Writes each piece of a docstring as the text SWIG's module will show.
+struct ShownText {
+  std::string& out;
+
+  void fixed(const detail::FixedLine& line) { out += line.shown; }
+  void line(std::string_view text) {
+    appendResolved(out, text);
+    out += '\n';
+  }
+  void text(std::string_view text, detail::Escaping escaping) {
+    std::size_t start = 0;
+    for (std::size_t feed;; start = feed + 1) {
+      feed = text.find('\n', start);
+      out += "    ";
+      std::string_view line = text.substr(start, feed - start);
+      // Comment text keeps the escapes its author wrote; example code is shown as it is.
+      if (escaping == detail::Escaping::kDocString) {
+        appendResolved(out, line);
+      } else {
+        out += line;
+      }
+      if (feed == std::string_view::npos) return;
+      out += '\n';
+    }
+  }
+};
+
+const std::set<std::string, std::less<>> kBuiltinTypes = {
+    "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
+    "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
+
+// Parameter names that are Python keywords get a trailing "_", as PEP 8 suggests.
+std::string parameterName(const std::string& name) {
+  return detail::isPythonKeyword(name) ? name + "_" : name;
+}
+
+// A Python string literal of the text, as a docstring.
+std::string docStringLiteral(const std::string& text, const std::string& indent) {
+  std::string body;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A quote needs a backslash only where it could end the literal.
+    bool endsLiteral = text[i] == '"' && (i + 1 == text.size() || text[i + 1] == '"');
+    if (text[i] == '\\' || endsLiteral) body += '\\';
+    body += text[i];
+  }
+  return indent + "\"\"\"" + body + "\"\"\"\n";
+}
+
+bool isStaticDeclaration(std::string_view declaration) {
+  declaration = detail::trimmedLeft(declaration);
+  return declaration.substr(0, 6) == "static" && declaration.size() > 6 &&
+         detail::isWhiteSpace(declaration[6]);
+}
+
+// Whether the type is made of words, subscripts, unions and dots only.
+bool hasAnnotationShape(std::string_view type) {
+  for (char c : type) {
+    bool word =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!word && c != '[' && c != ']' && c != ',' && c != ' ' && c != '|' && c != '.') {
+      return false;
+    }
+  }
+  return !type.empty();
+}
+
+}  // namespace
+
+StubWriter::Function StubWriter::function(const FunctionDoc& record) {
+  Function function;
+  function.name = record.name;
+  for (const ParameterDoc& parameter : record.parameters) {
+    function.parameters.push_back({parameterName(parameter.name), parameter.pyType});
+  }
+  function.returnType = record.type.empty() ? "None" : record.pyType;
+  ShownText shown{function.docString};
+  std::string scratch;
+  detail::writeFunctionDocString(shown, record, scratch);
+  function.isStatic = isStaticDeclaration(record.cppDeclaration);
+  return function;
+}
+
+void StubWriter::addFunction(FunctionDoc record) {
+  if (detail::isPythonIdentifier(record.name)) functions_.push_back(function(record));
+}
+
+void StubWriter::addClass(ClassDoc record) {
+  if (!detail::isPythonIdentifier(record.name)) return;
+  Class stubClass{record.name, {}, {}};
+  ShownText shown{stubClass.docString};
+  detail::writeClassDocString(shown, record);
+  for (const auto* list : {&record.overloadedMethods, &record.methods}) {
+    for (const FunctionDoc& method : *list) {
+      bool isConstructor = method.name == record.name;
+      if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
+      Function stubMethod = function(method);
+      if (isConstructor) {
+        stubMethod.name = "__init__";
+        stubMethod.returnType = "None";
+      }
+      stubClass.methods.push_back(std::move(stubMethod));
+    }
+  }
+  classNames_.insert(stubClass.name);
+  classes_.push_back(std::move(stubClass));
+}
+
+std::string StubWriter::annotation(const std::string& pyType) const {
+  if (!hasAnnotationShape(pyType)) return "Any";
+  for (std::size_t at = 0; at < pyType.size();) {
+    std::size_t start = at;
+    if (!detail::isPythonIdentifierStart(pyType[at])) {
+      ++at;
+      continue;
+    }
+    while (at < pyType.size() && detail::isPythonIdentifierCharacter(pyType[at])) ++at;
+    std::string_view word = std::string_view(pyType).substr(start, at - start);
+    if (!kBuiltinTypes.count(word) && !classNames_.count(word)) return "Any";
+  }
+  return pyType;
+}
+
+void StubWriter::appendDefinition(std::string& text, const Function& function,
+                                  const std::string& indent, bool isMethod, bool overloaded) const {
+  if (overloaded) text += indent + "@overload\n";
+  if (function.isStatic) text += indent + "@staticmethod\n";
+  std::string parameters = isMethod && !function.isStatic ? "self" : "";
+  for (const Parameter& parameter : function.parameters) {
+    parameters +=
+        (parameters.empty() ? "" : ", ") + parameter.name + ": " + annotation(parameter.type);
+  }
+  text += indent + "def " + function.name + "(" + parameters + ") -> " +
+          annotation(function.returnType) + ":\n";
+  text += docStringLiteral(function.docString, indent + "    ") + indent + "    ...\n";
+}
+
+// Every function at the place of the first of its name; a name given more than once is a set of
+// overloads, in header order.
+void StubWriter::appendDefinitions(std::string& text, const std::vector<Function>& functions,
+                                   const std::string& indent, bool isMethod) const {
+  std::unordered_map<std::string_view, std::vector<const Function*>> byName;
+  std::vector<std::string_view> order;
+  for (const Function& function : functions) {
+    auto& sameName = byName[function.name];
+    if (sameName.empty()) order.push_back(function.name);
+    sameName.push_back(&function);
+  }
+  for (std::string_view name : order) {
+    const std::vector<const Function*>& sameName = byName[name];
+    for (const Function* function : sameName) {
+      text += "\n";
+      appendDefinition(text, *function, indent, isMethod, sameName.size() > 1);
+    }
+  }
+}
+
+std::string StubWriter::text() const {
+  std::string text =
+      "# Typed stub written by nibwell from the documentation comments of the headers.\n"
+      "from typing import Any, overload\n";
+  appendDefinitions(text, functions_, "", false);
+  for (const Class& stubClass : classes_) {
+    text += "\n\nclass " + stubClass.name + ":\n" + docStringLiteral(stubClass.docString, "    ");
+    appendDefinitions(text, stubClass.methods, "    ", true);
+  }
+  return text;
+}
+
+}  // namespace nibwell

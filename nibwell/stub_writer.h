@@ -1,0 +1,59 @@
+// Writing the typed Python stub (.pyi) of the module SWIG builds from the documented headers: every
+// documented function and class with its Python types and the docstring SWIG will show.
+#ifndef NIBWELL_STUB_WRITER_H_
+#define NIBWELL_STUB_WRITER_H_
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nibwell/documentation.h>
+#include <nibwell/header_reader.h>
+#include <nibwell/nibwell_export.h>
+
+namespace nibwell {
+
+class NIBWELL_EXPORT StubWriter : public RecordSink {
+ public:
+  // Functions and classes whose names are no Python identifiers are left out: the module has no
+  // such names.
+  void addFunction(FunctionDoc function) override;
+  void addClass(ClassDoc record) override;
+
+  // The stub module of everything added. A type that no table maps, or that is no valid
+  // annotation here (built-in names and the stub's own classes), is Any.
+  std::string text() const;
+
+ private:
+  struct Parameter {
+    std::string name;
+    std::string type;
+  };
+  struct Function {
+    std::string name;
+    std::vector<Parameter> parameters;
+    std::string returnType;
+    std::string docString;
+    bool isStatic = false;
+  };
+  struct Class {
+    std::string name;
+    std::string docString;
+    std::vector<Function> methods;
+  };
+
+  static Function function(const FunctionDoc& record);
+  std::string annotation(const std::string& pyType) const;
+  void appendDefinitions(std::string& text, const std::vector<Function>& functions,
+                         const std::string& indent, bool isMethod) const;
+  void appendDefinition(std::string& text, const Function& function, const std::string& indent,
+                        bool isMethod, bool overloaded) const;
+
+  std::vector<Function> functions_;
+  std::vector<Class> classes_;
+  std::set<std::string, std::less<>> classNames_;
+};
+
+}  // namespace nibwell
+
+#endif  // NIBWELL_STUB_WRITER_H_

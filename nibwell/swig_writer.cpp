@@ -1,0 +1,55 @@
+#include <nibwell/swig_writer.h>
+
+#include <nibwell/detail/swig_directives.h>
+
+namespace nibwell {
+
+namespace {
+
+constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+
+}  // namespace
+
+void SwigInterfaceWriter::addFunction(FunctionDoc function) {
+  if (chunks_.empty() || chunks_.back().size() > kChunkSize) {
+    chunks_.emplace_back().reserve(kChunkSize + kChunkSize / 4);
+  }
+  std::string& chunk = chunks_.back();
+  std::size_t offset = chunk.size();
+  detail::appendFunctionLiterals(chunk, function);
+  functions_.push_back(
+      {std::move(function.name), chunks_.size() - 1, offset, chunk.size() - offset});
+}
+
+void SwigInterfaceWriter::addClass(ClassDoc record) { detail::appendClassText(classes_, record); }
+
+std::string_view SwigInterfaceWriter::literalsOf(const Function& function) const {
+  return std::string_view(chunks_[function.chunk]).substr(function.offset, function.size);
+}
+
+void SwigInterfaceWriter::writeTo(std::ostream& out) {
+  std::string text;
+  detail::forEachName(
+      functions_.size(), [&](std::size_t i) -> const std::string& { return functions_[i].name; },
+      [&](const std::size_t* first, const std::size_t* end) {
+        text.clear();
+        if (end - first == 1) {
+          const Function& function = functions_[*first];
+          detail::appendSingleForm(text, "", function.name, literalsOf(function));
+        } else {
+          for (const std::size_t* at = first; at != end; ++at) {
+            const Function& function = functions_[*at];
+            detail::appendOverloadForm(text, "", function.name, literalsOf(function),
+                                       static_cast<int>(at - first + 1));
+          }
+          text += ';';
+        }
+        out << text;
+      });
+  out << classes_;
+  chunks_.clear();
+  functions_.clear();
+  classes_.clear();
+}
+
+}  // namespace nibwell

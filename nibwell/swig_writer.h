@@ -1,0 +1,45 @@
+// Writing the SWIG interface file: every record's %feature("docstring") directive.
+#ifndef NIBWELL_SWIG_WRITER_H_
+#define NIBWELL_SWIG_WRITER_H_
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nibwell/documentation.h>
+#include <nibwell/header_reader.h>
+#include <nibwell/nibwell_export.h>
+
+namespace nibwell {
+
+// Takes the records of one header as they are read, renders each at once and keeps only its text,
+// then writes the directives of the whole header: those of the functions, then those of the
+// classes, as the documentation set does. The functions wait for the end, since those that share
+// a name form one overload directive, where the first of them stands.
+class NIBWELL_EXPORT SwigInterfaceWriter : public RecordSink {
+ public:
+  void addFunction(FunctionDoc function) override;
+  void addClass(ClassDoc record) override;
+
+  // Writes the directives of the records added since the last call, and forgets them.
+  void writeTo(std::ostream& out);
+
+ private:
+  struct Function {
+    std::string name;
+    std::size_t chunk;
+    std::size_t offset;
+    std::size_t size;
+  };
+
+  std::string_view literalsOf(const Function& function) const;
+
+  // Rendered texts are kept in chunks that never move, so that keeping them costs no copying.
+  std::vector<std::string> chunks_;
+  std::vector<Function> functions_;
+  std::string classes_;
+};
+
+}  // namespace nibwell
+
+#endif  // NIBWELL_SWIG_WRITER_H_
