@@ -20,17 +20,6 @@ const TypeTables& builtInTables() {
   return tables;
 }
 
-// The tables as a documentation set hands them to its readers: every record shares them.
-struct SharedTables {
-  SharedTypeTable function{builtInTables().function};
-  SharedTypeTable parameter{builtInTables().parameter};
-};
-
-const SharedTables& sharedTables() {
-  static const SharedTables tables;
-  return tables;
-}
-
 // Lines as they stand in a generated header: tag lines, continuation lines, a type line and the
 // closing line, indented as in a class body.
 const std::vector<std::string> kCommentLines = {
@@ -162,7 +151,8 @@ void readParameter(std::istream* stream) {
 }
 
 void readFunction(std::istream* stream) {
-  NibwellFunction function(stream, "Grid", ".", sharedTables().function, sharedTables().parameter);
+  NibwellFunction function(stream, "Grid", ".", builtInTables().function,
+                           builtInTables().parameter);
   benchmark::DoNotOptimize(function);
 }
 
@@ -177,7 +167,8 @@ BENCHMARK_CAPTURE(readFromFileStream, NibwellFunction, kFunctionComment, readFun
 
 void BM_GenerateSwigDocString(benchmark::State& state) {
   std::istringstream stream(kFunctionComment);
-  NibwellFunction function(&stream, "Grid", ".", sharedTables().function, sharedTables().parameter);
+  NibwellFunction function(&stream, "Grid", ".", builtInTables().function,
+                           builtInTables().parameter);
   for (auto _ : state) {
     function.generateSwigDocString();
     benchmark::DoNotOptimize(function);

@@ -90,9 +90,13 @@ std::string_view trimmedRight(std::string_view text) {
 }
 
 void cleanLine(std::string_view line, std::string& out) {
-  out.assign(line);
-  if (closesComment(line)) return;
-  removeFirst(out, "* ");
+  std::size_t decoration = closesComment(line) ? std::string_view::npos : line.find("* ");
+  if (decoration == std::string_view::npos) {
+    out.assign(line);
+    if (closesComment(line)) return;
+  } else {
+    out.assign(line.substr(0, decoration)).append(line.substr(decoration + 2));
+  }
   // A tag word is looked for only when the line holds it. Taking one out can join the text around
   // it into another, so the tags are found again after each.
   unsigned tags = tagsOf(out);

@@ -22,10 +22,16 @@ void appendContinuation(std::string& text, std::string_view line) {
     text += trimmed(line);
     return;
   }
-  std::string joined;
-  joined.reserve(line.size() - 2);
-  joined.append(line.substr(0, decoration)).append(line.substr(decoration + 2));
-  text += trimmed(joined);
+  // The text around the decoration, trimmed as one: white space may stand on either side of it.
+  std::string_view before = trimmedLeft(line.substr(0, decoration));
+  std::string_view after = line.substr(decoration + 2);
+  if (before.empty()) {
+    text += trimmed(after);
+    return;
+  }
+  after = trimmedRight(after);
+  text += after.empty() ? trimmedRight(before) : before;
+  text += after;
 }
 
 void reportMissingType(const ReadContext& context, std::size_t lineNumber, std::string_view line,
@@ -86,10 +92,10 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
   std::string_view text = trimmedLeft(cleaned);
   // Only a space ends the name, so a tab stays inside it.
   parameter.name = trimmedRight(text.substr(0, text.find(' ')));
-  std::string rest(text.substr(parameter.name.size()));
+  std::string_view rest = text.substr(parameter.name.size());
   bool reporting = context.reporter.enabled();
   if (closes) {
-    parameter.description = readBlock(lines, rest + "*/");
+    parameter.description = readBlock(lines, std::string(rest) + "*/");
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }

@@ -36,13 +36,30 @@ void appendVersionLine(std::string& out, int version) {
   out.append(line).append("*\\n\"\n");
 }
 
-// The literals of a record rendered once into a buffer the thread keeps: the directive forms
-// wrap them.
-std::string& literalsOf(const FunctionDoc& function) {
-  thread_local std::string literals;
-  literals.clear();
-  appendFunctionLiterals(literals, function);
-  return literals;
+// What an overload form has before the function's literals: for version 1 the directive line and
+// target, then the banner with the version number.
+void appendOverloadHead(std::string& out, std::string_view className, std::string_view name,
+                        int version) {
+  if (version == 1) appendPrefix(out, className, name);
+  out += "\n\"\\n\"\n";
+  out += kBanner;
+  appendVersionLine(out, version);
+  out += kBanner;
+  out += '\n';
+}
+
+// The directives of the records of one name, `first` to `end` indices into `functions`: the
+// single form for one record, an overload directive for more.
+void appendNameRun(std::string& out, const std::vector<FunctionDoc>& functions,
+                   const std::size_t* first, const std::size_t* end) {
+  if (end - first == 1) {
+    appendSingleForm(out, functions[*first]);
+    return;
+  }
+  for (const std::size_t* at = first; at != end; ++at) {
+    appendOverloadForm(out, functions[*at], static_cast<int>(at - first + 1));
+  }
+  out += ';';
 }
 
 }  // namespace
@@ -74,22 +91,21 @@ void appendSingleForm(std::string& out, std::string_view className, std::string_
 }
 
 void appendSingleForm(std::string& out, const FunctionDoc& function) {
-  appendSingleForm(out, function.className, function.name, literalsOf(function));
+  appendPrefix(out, function.className, function.name);
+  out += '\n';
+  appendFunctionLiterals(out, function);
+  out += ';';
 }
 
 void appendOverloadForm(std::string& out, std::string_view className, std::string_view name,
                         std::string_view literals, int version) {
-  if (version == 1) appendPrefix(out, className, name);
-  out += "\n\"\\n\"\n";
-  out += kBanner;
-  appendVersionLine(out, version);
-  out += kBanner;
-  out += '\n';
+  appendOverloadHead(out, className, name, version);
   out += literals;
 }
 
 void appendOverloadForm(std::string& out, const FunctionDoc& function, int version) {
-  appendOverloadForm(out, function.className, function.name, literalsOf(function), version);
+  appendOverloadHead(out, function.className, function.name, version);
+  appendFunctionLiterals(out, function);
 }
 
 void appendClassDirective(std::string& out, const ClassDoc& record) {
@@ -112,20 +128,17 @@ void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
       functions.size(), [&](std::size_t i) -> const std::string& { return functions[i].name; },
       [&](const std::size_t* first, const std::size_t* end) {
         text.clear();
-        if (end - first == 1) {
-          appendSingleForm(text, functions[*first]);
-        } else {
-          for (const std::size_t* at = first; at != end; ++at) {
-            appendOverloadForm(text, functions[*at], static_cast<int>(at - first + 1));
-          }
-          text += ';';
-        }
+        appendNameRun(text, functions, first, end);
         write(text);
       });
 }
 
 void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions) {
-  writeFunctionDirectives(functions, [&out](const std::string& directive) { out += directive; });
+  forEachName(
+      functions.size(), [&](std::size_t i) -> const std::string& { return functions[i].name; },
+      [&](const std::size_t* first, const std::size_t* end) {
+        appendNameRun(out, functions, first, end);
+      });
 }
 
 void appendClassText(std::string& out, const ClassDoc& record) {
