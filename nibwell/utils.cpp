@@ -1,6 +1,7 @@
 #include <nibwell/utils.h>
 
 #include <nibwell/detail/docstring_lines.h>
+#include <nibwell/detail/file_output.h>
 #include <nibwell/detail/line_tags.h>
 #include <nibwell/detail/thread_buffers.h>
 
@@ -299,9 +300,5 @@ std::string textBeforeCommentEnd(const std::string& line) {
 }
 
 bool writeTextToFile(const std::string& path, const std::string& text, int mode) {
-  std::ofstream file(path, std::ios::binary | (mode == 0 ? std::ios::app : std::ios::trunc));
-  if (!file) return false;
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  return !file.fail();
+  return nibwell::detail::writeTextToPath(path, text, mode == 0);
 }
