@@ -20,7 +20,12 @@ void bindCommand(py::module_& m) {
         for (const Text& argument : arguments) words.push_back(argument.bytes);
         std::ostringstream out;
         std::ostringstream err;
-        int code = runNibwellCommand(words, out, err);
+        int code;
+        {
+          // The command may wait long (a FIFO without a reader) and touches no Python object.
+          py::gil_scoped_release released;
+          code = runNibwellCommand(words, out, err);
+        }
         return py::make_tuple(code, py::bytes(out.str()), py::bytes(err.str()));
       },
       py::arg("arguments"),

@@ -94,6 +94,7 @@ void bindElements(py::module_& m) {
                                      "file.");
   example.def(py::init<>(), "An empty example.")
       .def(py::init([](const PathText& path, const Text& language) {
+             py::gil_scoped_release released;
              return NibwellExample(path.bytes, language.bytes);
            }),
            py::arg("path"), py::arg("language"),

@@ -16,12 +16,18 @@
 [[noreturn]] void raiseWriteError(int error, const PathText& path);
 
 // Runs a write of the library, which answers a failure with false; errno tells why when the
-// stream set it.
+// stream set it. The write runs without the GIL, so that a slow file (a FIFO, a network
+// file system) holds up no other thread: it must touch no Python object.
 template <typename Write>
 void writeOrRaise(const PathText& path, Write write) {
-  errno = 0;
-  if (write()) return;
-  raiseWriteError(errno, path);
+  int error = 0;
+  {
+    pybind11::gil_scoped_release released;
+    errno = 0;
+    if (write()) return;
+    error = errno;
+  }
+  raiseWriteError(error, path);
 }
 
 #endif  // NIBWELL_PYTHON_OS_ERROR_H_

@@ -57,9 +57,10 @@ void bindFunction(py::module_& m) {
       .def("swigDocStringPrefix", &textOf<NibwellFunction, &NibwellFunction::swigDocStringPrefix>,
            "The directive line and the target name.")
       .def("generateSwigDocString", &NibwellFunction::generateSwigDocString,
+           py::call_guard<py::gil_scoped_release>(),
            "Replaces swigDocString() with the single form.")
       .def("generateOverloadedSwigDocString", &NibwellFunction::generateOverloadedSwigDocString,
-           py::arg("version"),
+           py::call_guard<py::gil_scoped_release>(), py::arg("version"),
            "Replaces overloadedSwigDocString() with part version of an overload directive: "
            "version 1 opens the directive, no version closes it.")
       .def_static(
@@ -113,6 +114,7 @@ void bindClass(py::module_& m) {
       .def("parameterCppPyTypes", &NibwellClass::parameterCppPyTypes,
            py::return_value_policy::reference_internal, "The record's own parameter type table.")
       .def("generateSwigDocString", &NibwellClass::generateSwigDocString,
+           py::call_guard<py::gil_scoped_release>(),
            "Appends the class text to swigDocString(): the class directive, one directive per "
            "overloaded name, then each other method's directive.")
       .def(

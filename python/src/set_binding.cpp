@@ -90,13 +90,16 @@ void bindSet(py::module_& m) {
                        const TableArgument& functionTypes, const TableArgument& parameterTypes,
                        std::optional<py::list> diagnostics) {
              checkReadableFile(headerPath);
-             // Appended as they are found, so that they are not held twice.
+             // Appended as they are found, so that they are not held twice. The header is read
+             // without the GIL, from the arguments' C++ copies; each append takes it back.
              NibwellDiagnosticHandler onDiagnostic;
              if (diagnostics) {
                onDiagnostic = [&diagnostics](NibwellDiagnostic diagnostic) {
+                 py::gil_scoped_acquire held;
                  diagnostics->append(std::move(diagnostic));
                };
              }
+             py::gil_scoped_release released;
              return Nibwell(headerPath.bytes, exampleDirectory.bytes,
                             functionTypes.given ? &functionTypes.table : nullptr,
                             parameterTypes.given ? &parameterTypes.table : nullptr, onDiagnostic);
@@ -118,6 +121,7 @@ void bindSet(py::module_& m) {
            py::return_value_policy::reference_internal, "The set's own parameter type table.")
       .def("exampleDirectory", &textOf<Nibwell, &Nibwell::exampleDirectory>)
       .def("swigDocString", &textOf<Nibwell, &Nibwell::swigDocString>,
+           py::call_guard<py::gil_scoped_release>(),
            "The text writeSwigDocString() appends: the directives of every function record, "
            "then of every class record.")
       .def(
