@@ -12,15 +12,22 @@
 
 namespace py = pybind11;
 
+namespace {
+
+// Reads the element whose block starts with tagLine; the stream stands at the line after it.
+template <typename Element>
+Element readElement(InputStream& stream, const Text& tagLine) {
+  return Element(stream.reader(), tagLine.bytes);
+}
+
+}  // namespace
+
 void bindElements(py::module_& m) {
   py::class_<NibwellDescription> description(m, "NibwellDescription",
                                              "The description element: the text of a @brief "
                                              "block.");
   description.def(py::init<>(), "An empty description.")
-      .def(py::init([](InputStream& stream, const Text& tagLine) {
-             return NibwellDescription(stream.reader(), tagLine.bytes);
-           }),
-           py::arg("stream"), py::arg("tagLine"),
+      .def(py::init(&readElement<NibwellDescription>), py::arg("stream"), py::arg("tagLine"),
            "Reads the block that starts with tagLine; the stream stands at the line after it "
            "and is left at the line that ends the block.")
       .def("str", &textOf<NibwellDescription, &NibwellDescription::str>,
@@ -32,10 +39,7 @@ void bindElements(py::module_& m) {
 
   py::class_<NibwellNote> note(m, "NibwellNote", "The note element: the text of one @note block.");
   note.def(py::init<>(), "An empty note.")
-      .def(py::init([](InputStream& stream, const Text& tagLine) {
-             return NibwellNote(stream.reader(), tagLine.bytes);
-           }),
-           py::arg("stream"), py::arg("tagLine"),
+      .def(py::init(&readElement<NibwellNote>), py::arg("stream"), py::arg("tagLine"),
            "Reads the block that starts with tagLine, as NibwellDescription does.")
       .def("str", &textOf<NibwellNote, &NibwellNote::str>,
            "The block's cleaned lines joined by line feeds, escaped as a literal body.")
@@ -73,10 +77,7 @@ void bindElements(py::module_& m) {
                                        "The return element: what a comment says about the "
                                        "result.");
   returnInfo.def(py::init<>(), "An empty return element.")
-      .def(py::init([](InputStream& stream, const Text& tagLine) {
-             return NibwellReturn(stream.reader(), tagLine.bytes);
-           }),
-           py::arg("stream"), py::arg("tagLine"),
+      .def(py::init(&readElement<NibwellReturn>), py::arg("stream"), py::arg("tagLine"),
            "Reads the description that starts on the @return line tagLine.")
       .def("description", &NibwellReturn::description)
       .def("type", &textOf<NibwellReturn, &NibwellReturn::type>,

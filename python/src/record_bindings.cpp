@@ -16,6 +16,16 @@
 
 namespace py = pybind11;
 
+namespace {
+
+// Renders the record and writes it to path, appending when mode is 0; OSError when that fails.
+template <typename Record>
+void writeToPath(Record& record, const PathText& path, int mode) {
+  writeOrRaise(path, [&] { return record.writeSwigDocString(path.bytes, mode); });
+}
+
+}  // namespace
+
 void bindFunction(py::module_& m) {
   py::class_<NibwellFunction> function(m, "NibwellFunction",
                                        "The record of one documented function or method.");
@@ -74,14 +84,9 @@ void bindFunction(py::module_& m) {
           "Writes the directives of a list of records to the file out: a name that occurs once "
           "in the single form, the records of a repeated name as one overload directive. A "
           "text file gets str (surrogateescape), any other file bytes.")
-      .def(
-          "writeSwigDocString",
-          [](NibwellFunction& self, const PathText& path, int mode) {
-            writeOrRaise(path, [&] { return self.writeSwigDocString(path.bytes, mode); });
-          },
-          py::arg("path"), py::arg("mode"),
-          "Renders the single form and writes it to path, appending when mode is 0 and "
-          "truncating otherwise. OSError when the file cannot be written.");
+      .def("writeSwigDocString", &writeToPath<NibwellFunction>, py::arg("path"), py::arg("mode"),
+           "Renders the single form and writes it to path, appending when mode is 0 and "
+           "truncating otherwise. OSError when the file cannot be written.");
   bindValueOperations<NibwellFunction>(
       function, [](const NibwellFunction& self) { return py::repr(decodeText(self.signature())); });
 }
@@ -117,14 +122,9 @@ void bindClass(py::module_& m) {
            py::call_guard<py::gil_scoped_release>(),
            "Appends the class text to swigDocString(): the class directive, one directive per "
            "overloaded name, then each other method's directive.")
-      .def(
-          "writeSwigDocString",
-          [](NibwellClass& self, const PathText& path, int mode) {
-            writeOrRaise(path, [&] { return self.writeSwigDocString(path.bytes, mode); });
-          },
-          py::arg("path"), py::arg("mode"),
-          "Renders the class text once and writes it to path, appending when mode is 0 and "
-          "truncating otherwise. OSError when the file cannot be written.")
+      .def("writeSwigDocString", &writeToPath<NibwellClass>, py::arg("path"), py::arg("mode"),
+           "Renders the class text once and writes it to path, appending when mode is 0 and "
+           "truncating otherwise. OSError when the file cannot be written.")
       .def(
           "writeSwigDocString",
           [](const NibwellClass& self, const py::object& out) {

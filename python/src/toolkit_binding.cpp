@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <string>
 #include <utility>
 
 #include <nibwell/nibwell.h>
@@ -12,6 +13,17 @@
 #include "text.h"
 
 namespace py = pybind11;
+
+namespace {
+
+// A line editor of the library as a function that returns the changed line.
+template <void (*edit)(std::string&)>
+Text editedLine(Text line) {
+  edit(line.bytes);
+  return line;
+}
+
+}  // namespace
 
 // Line editors and parsers change their argument in place in C++; str is immutable, so here
 // they return the changed line instead.
@@ -30,29 +42,13 @@ void bindToolkit(py::module_& m) {
   m.def(
       "docStringEnd", [](const Text& line) { return docStringEnd(line.bytes); }, py::arg("line"),
       "1 when the line closes a comment (*/), else 0.");
-  m.def(
-      "cleanDocStringLine",
-      [](Text line) {
-        cleanDocStringLine(line.bytes);
-        return line;
-      },
-      py::arg("line"),
-      "The line without its first '* ', @param, @brief, @return and @note; a line that "
-      "contains */ comes back unchanged.");
-  m.def(
-      "removeLeadingWhiteSpace",
-      [](Text line) {
-        removeLeadingWhiteSpace(line.bytes);
-        return line;
-      },
-      py::arg("line"), "The line without the white space before its first other character.");
-  m.def(
-      "removeTrailingWhiteSpace",
-      [](Text line) {
-        removeTrailingWhiteSpace(line.bytes);
-        return line;
-      },
-      py::arg("line"), "The line without the white space after its last other character.");
+  m.def("cleanDocStringLine", &editedLine<&cleanDocStringLine>, py::arg("line"),
+        "The line without its first '* ', @param, @brief, @return and @note; a line that "
+        "contains */ comes back unchanged.");
+  m.def("removeLeadingWhiteSpace", &editedLine<&removeLeadingWhiteSpace>, py::arg("line"),
+        "The line without the white space before its first other character.");
+  m.def("removeTrailingWhiteSpace", &editedLine<&removeTrailingWhiteSpace>, py::arg("line"),
+        "The line without the white space after its last other character.");
   m.def(
       "parseFunctionTypeAndName",
       [](const Text& line, Text type, Text name) {
