@@ -194,9 +194,15 @@ void writeAll(int descriptor, const char* data, std::size_t size) {
   }
 }
 
+RemovedPath::~RemovedPath() {
+  if (!path.empty()) ::unlink(path.c_str());
+}
+
 AppendLock::AppendLock(std::string path, int flags) : path_(std::move(path)) {
   for (;;) {
-    file_ = openOrCreate(path_, flags, created_);
+    bool created;
+    file_ = openOrCreate(path_, flags, created);
+    created_.path = created ? path_ : "";
     while (::flock(file_.get(), LOCK_EX) != 0) {
       if (errno != EINTR) throwError(errno, kCannotWrite);
     }
@@ -205,13 +211,8 @@ AppendLock::AppendLock(std::string path, int flags) : path_(std::move(path)) {
     // removed the one it created: then the file now at the path is the one to lock.
     struct stat named;
     if (::stat(path_.c_str(), &named) == 0 && isSameFile(named, status_)) return;
-    created_ = false;
+    keep();
   }
-}
-
-AppendLock::~AppendLock() {
-  // Still under the lock, so no other appender has written to it.
-  if (created_) ::unlink(path_.c_str());
 }
 
 ReplacementFile::ReplacementFile(std::string target, const struct stat* existing)
@@ -230,7 +231,7 @@ ReplacementFile::ReplacementFile(std::string target, const struct stat* existing
       descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       return descriptor >= 0;
     };
-    name_ = takeFreshName(directory, create, cannotCreate);
+    name_.path = takeFreshName(directory, create, cannotCreate);
   } else if (descriptor < 0) {
     throwError(error, cannotCreate);
   }
@@ -242,21 +243,17 @@ ReplacementFile::ReplacementFile(std::string target, const struct stat* existing
   }
 }
 
-ReplacementFile::~ReplacementFile() {
-  if (!committed_ && !name_.empty()) ::unlink(name_.c_str());
-}
-
 void ReplacementFile::commit() {
-  if (name_.empty()) {
+  if (name_.path.empty()) {
     std::string self = "/proc/self/fd/" + std::to_string(file_.get());
     auto link = [&](const char* name) {
       return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
     };
-    name_ = takeFreshName(directoryOf(target_), link, kCannotWrite);
+    name_.path = takeFreshName(directoryOf(target_), link, kCannotWrite);
   }
   file_.close();
-  if (::rename(name_.c_str(), target_.c_str()) != 0) throwError(errno, kCannotWrite);
-  committed_ = true;
+  if (::rename(name_.path.c_str(), target_.c_str()) != 0) throwError(errno, kCannotWrite);
+  name_.path.clear();
 }
 
 bool writeTextToPath(const std::string& path, const std::string& text, bool append) {

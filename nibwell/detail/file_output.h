@@ -69,6 +69,13 @@ FileDescriptor openDirectly(const OutputTarget& target, bool append);
 // Writes all `size` bytes, or throws "cannot write".
 void writeAll(int descriptor, const char* data, std::size_t size);
 
+// A path that is removed when this goes, unless it was emptied: a member that takes a file
+// with its object, also when the object's constructor fails after making the file.
+struct RemovedPath {
+  std::string path;
+  ~RemovedPath();
+};
+
 // An exclusive lock (flock) on the regular file at `path`, for appending to it; the file is
 // created when missing. Appenders that take the lock never write at once, and a file renamed
 // over the path while one waited is locked anew. The file is opened with `flags` (O_RDWR, or
@@ -77,7 +84,6 @@ void writeAll(int descriptor, const char* data, std::size_t size);
 class AppendLock {
  public:
   AppendLock(std::string path, int flags);
-  ~AppendLock();
   AppendLock(const AppendLock&) = delete;
   AppendLock& operator=(const AppendLock&) = delete;
 
@@ -85,34 +91,34 @@ class AppendLock {
   const std::string& path() const { return path_; }
   // The locked file's status when the lock was taken.
   const struct stat& status() const { return status_; }
-  bool created() const { return created_; }
+  bool created() const { return !created_.path.empty(); }
 
   // The file stays, whoever created it.
-  void keep() { created_ = false; }
+  void keep() { created_.path.clear(); }
 
  private:
   std::string path_;
   FileDescriptor file_;
   struct stat status_ {};
-  bool created_ = false;
+  // After the file, so that it is removed while still locked: no other appender wrote to it.
+  RemovedPath created_;
 };
 
 // A new file that is to replace the one at `target`: unnamed until commit() names it and renames
 // it over the target (where the file system has no unnamed files, it has a hidden name beside
 // the target from the start). It has the owner (where the user may give it) and mode of
 // `existing`, or those of any new file when that is null. Throws "cannot write" when no file
-// can be made and the target does not exist, "cannot be replaced: ..." when it does.
+// can be made and the target does not exist, "cannot be replaced: ..." when it does. Going
+// without commit(), it takes the file with it.
 class ReplacementFile {
  public:
   ReplacementFile(std::string target, const struct stat* existing);
-  // Removes the file unless it was committed.
-  ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   int descriptor() const { return file_.get(); }
   // Its hidden name beside the target, or empty while it has none.
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return name_.path; }
 
   // Closes the file and renames it over the target. Throws "cannot write" on failure, and the
   // target is left as it was.
@@ -120,9 +126,8 @@ class ReplacementFile {
 
  private:
   std::string target_;
-  std::string name_;
+  RemovedPath name_;
   FileDescriptor file_;
-  bool committed_ = false;
 };
 
 // The library's path write. Replacing puts the whole text in place of the file at once, or
