@@ -1,10 +1,11 @@
 """Builds the extension nibwell._nibwell with the project's own CMake build.
 
-The metadata is in pyproject.toml. CMake builds the library, the command and the extension,
-and installs the package's compiled files (the extension and the library it loads through
-$ORIGIN) into a staging directory, from which they are copied into the wheel. The CMake build
-directory lives under NIBWELL_PIP_BUILD_DIR (default build/pip in the checkout) and is kept,
-so that building again only rebuilds what changed.
+The metadata is in pyproject.toml; the version is project()'s in CMakeLists.txt. CMake builds
+the library, the command and the extension, and installs the package's generated files (the
+extension, the library it loads through $ORIGIN and _version.py) into a staging directory,
+from which they are copied into the wheel. The CMake build directory lives under
+NIBWELL_PIP_BUILD_DIR (default build/pip in the checkout) and is kept, so that building again
+only rebuilds what changed.
 """
 
 import os
@@ -60,9 +61,11 @@ class CMakeBuild(build_ext):
         )
         destination = Path(self.get_ext_fullpath(ext.name)).parent
         destination.mkdir(parents=True, exist_ok=True)
-        # The compiled files only: the .py, .pyi and py.typed files come from the source tree.
+        # What the source tree lacks: the compiled files and the configured _version.py. The
+        # other .py, .pyi and py.typed files come from the source tree.
+        sources = ROOT / "python" / "nibwell"
         for built in (stage / "site-packages" / "nibwell").iterdir():
-            if built.suffix not in (".py", ".pyi", ".typed"):
+            if not (sources / built.name).exists():
                 shutil.copy2(built, destination / built.name)
 
 

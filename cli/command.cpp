@@ -9,6 +9,7 @@
 #include "command_error.h"
 #include "input_file.h"
 #include "output_file.h"
+#include "output_paths.h"
 #include "type_tables.h"
 #include "warnings.h"
 
@@ -199,6 +200,19 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
   return 0;
 }
 
+std::vector<std::string> inputFiles(const Options& options) {
+  std::vector<std::string> inputs = options.headers;
+  if (!options.types.empty()) inputs.push_back(options.types);
+  return inputs;
+}
+
+std::vector<std::string> outputFiles(const Options& options) {
+  std::vector<std::string> outputs;
+  if (writesInterfaceFile(options)) outputs.push_back(options.output);
+  if (!options.stubs.empty()) outputs.push_back(options.stubs);
+  return outputs;
+}
+
 int run(Options& options, std::ostream& out, std::ostream& err) {
   options.warnings.apply(options.warningValues);
   if (options.noWarnings) options.warnings.disableAll();
@@ -212,6 +226,7 @@ int run(Options& options, std::ostream& out, std::ostream& err) {
   for (const std::string& header : options.headers) checkInputFile(header);
   TypeTables tables = typeTables(options);
   if (options.check) return checkOutputs(options, tables, err);
+  checkOutputPaths(outputFiles(options), inputFiles(options));
   return writeOutputs(options, tables, out, err);
 }
 

@@ -1,24 +1,33 @@
-// Writing the interface file so that a failure never leaves it half-written.
+// Writing an output of the command so that a failure, or a signal that ends the program, never
+// leaves it half-written.
 #ifndef NIBWELL_CLI_OUTPUT_FILE_H_
 #define NIBWELL_CLI_OUTPUT_FILE_H_
+
+#include <nibwell/detail/file_output.h>
 
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
-// An interface file being written through stream(); nothing is final before commit().
+#include "signal_cleanup.h"
+
+// An output being written through stream(); nothing is final before commit().
 //
-// Replacing: a regular or missing file is replaced atomically. The text goes to a new file
-// beside it, which commit() renames over it, so on any failure the old file is left as it was.
-// Anything else (a device, a pipe) is written directly and never renamed over.
-// Appending: the text goes after the file's end; a failure takes back what was appended.
-// An OutputFile destroyed without commit() undoes its work as a failure does.
+// A regular or missing file is replaced in one step: the text goes to a new file beside it,
+// which commit() renames over it, with the old file's owner and mode. Appending takes an
+// exclusive lock on the file (other appenders wait), copies it into the new file and adds the
+// text there, so that it is replaced by its old content and the whole text, or not at all.
+// A link is followed to its file, also a dangling one. A descriptor of the program
+// (/dev/stdout, /dev/fd/N) is written through as it stands, anything else (a device, a pipe)
+// directly; neither is ever renamed over. An OutputFile destroyed without commit() leaves the
+// file as it was.
 class OutputFile {
  public:
   enum class Mode { replace, append };
 
-  // Opens the output. Throws CommandError naming the path when it cannot be written.
+  // Opens the output; appending waits for the lock. Throws CommandError naming the path when it
+  // cannot be written.
   OutputFile(const std::string& path, Mode mode);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -31,12 +40,15 @@ class OutputFile {
 
  private:
   class Buffer;
-  void abandon();
+  int open(Mode mode);
 
   std::string path_;
-  std::string target_;
-  std::string temporaryPath_;
-  long long appendedFrom_ = -1;
+  // Declared before the files they name, so that they are let go only after those are removed.
+  std::optional<RemovedOnSignal> createdForLock_;
+  std::optional<RemovedOnSignal> hiddenFile_;
+  nibwell::detail::FileDescriptor direct_;
+  std::optional<nibwell::detail::AppendLock> lock_;
+  std::optional<nibwell::detail::ReplacementFile> replacement_;
   std::unique_ptr<Buffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
 };

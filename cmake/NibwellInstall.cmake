@@ -1,6 +1,13 @@
-# What `cmake --install` puts under the prefix: the library, its headers, the nibwell program, a
-# CMake package and a pkg-config file. Every installed file refers to the others by paths
-# relative to itself, so the installed tree keeps working when it is moved or copied elsewhere.
+# What `cmake --install` puts under the prefix: the library, its headers, the nibwell program
+# with its man page (NibwellManPage.cmake) and bash completion, a CMake package, a pkg-config
+# file and the license. Every installed file refers to the others by paths relative to itself,
+# so the installed tree keeps working when it is moved or copied elsewhere.
+#
+# Components, one for each Debian package (NibwellDebianPackages.cmake) and one for the Python
+# package (python/CMakeLists.txt): library (the shared library), development (headers, the
+# library's link-time name, the CMake package, the pkg-config file), program (the program, its
+# man page and completion), python, and license (the license file, which a Debian package
+# carries in its copyright file instead).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -20,24 +27,26 @@ if(NOT CMAKE_INSTALL_INCLUDEDIR STREQUAL "include")
 endif()
 install(TARGETS nibwell
   EXPORT NibwellTargets
-  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT library
+    NAMELINK_COMPONENT development
   ${nibwell_includes_destination})
 install(TARGETS nibwell-cli
   EXPORT NibwellTargets
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
 
 # Every header in nibwell/ is part of the interface (private helpers stay in the .cpp files), so
 # a header added there is installed without further ado. The export macros are generated.
 file(GLOB nibwell_public_headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/nibwell/*.h")
 get_target_property(nibwell_binary_dir nibwell BINARY_DIR)
 install(FILES ${nibwell_public_headers} "${nibwell_binary_dir}/include/nibwell/nibwell_export.h"
-  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/nibwell")
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/nibwell" COMPONENT development)
 
 # The CMake package.
 set(nibwell_package_dir "${PROJECT_BINARY_DIR}/package")
 install(EXPORT NibwellTargets
   NAMESPACE Nibwell::
-  DESTINATION "${NIBWELL_INSTALL_CMAKEDIR}")
+  DESTINATION "${NIBWELL_INSTALL_CMAKEDIR}"
+  COMPONENT development)
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/NibwellConfig.cmake.in"
   "${nibwell_package_dir}/NibwellConfig.cmake"
   INSTALL_DESTINATION "${NIBWELL_INSTALL_CMAKEDIR}")
@@ -47,7 +56,8 @@ install(FILES
   "${nibwell_package_dir}/NibwellConfig.cmake"
   "${nibwell_package_dir}/NibwellConfigVersion.cmake"
   "${PROJECT_SOURCE_DIR}/cmake/NibwellDocstrings.cmake"
-  DESTINATION "${NIBWELL_INSTALL_CMAKEDIR}")
+  DESTINATION "${NIBWELL_INSTALL_CMAKEDIR}"
+  COMPONENT development)
 
 # The pkg-config file finds the prefix from its own directory (${pcfiledir}). Directories given
 # as absolute paths stay absolute.
@@ -68,4 +78,33 @@ endforeach()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/nibwell.pc.in" "${nibwell_package_dir}/nibwell.pc"
   @ONLY)
 install(FILES "${nibwell_package_dir}/nibwell.pc"
-  DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+  DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+  COMPONENT development)
+
+# Bash completion goes where bash-completion looks for it: its completionsdir, taken relative to
+# bash-completion's own prefix and placed under ours, so that an install into any prefix stays
+# inside it (bash-completion also searches <prefix>/share of XDG_DATA_DIRS, /usr/local/share
+# included).
+set(nibwell_completionsdir share/bash-completion/completions)
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_get_variable(bash_completion_prefix bash-completion prefix)
+  pkg_get_variable(bash_completion_completionsdir bash-completion completionsdir)
+  if(bash_completion_prefix AND bash_completion_completionsdir)
+    file(RELATIVE_PATH bash_completion_relative
+      "${bash_completion_prefix}" "${bash_completion_completionsdir}")
+    if(NOT bash_completion_relative MATCHES "^\\.\\./")
+      set(nibwell_completionsdir "${bash_completion_relative}")
+    endif()
+  endif()
+endif()
+set(NIBWELL_INSTALL_BASH_COMPLETIONDIR "${nibwell_completionsdir}" CACHE STRING
+  "Directory of the bash completion, relative to the prefix")
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/nibwell.bash"
+  DESTINATION "${NIBWELL_INSTALL_BASH_COMPLETIONDIR}"
+  RENAME nibwell
+  COMPONENT program)
+
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/nibwell"
+  COMPONENT license)

@@ -1,9 +1,8 @@
 #include <nibwell/utils.h>
 
-#include <fstream>
-
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/element_readers.h>
+#include <nibwell/detail/file_output.h>
 #include <nibwell/detail/line_source.h>
 #include <nibwell/detail/swig_literal.h>
 
@@ -102,9 +101,5 @@ std::string textBeforeCommentEnd(const std::string& line) {
 }
 
 bool writeTextToFile(const std::string& path, const std::string& text, int mode) {
-  std::ofstream file(path, std::ios::binary | (mode == 0 ? std::ios::app : std::ios::trunc));
-  if (!file) return false;
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  return !file.fail();
+  return nibwell::detail::writeTextToPath(path, text, mode == 0);
 }

@@ -38,7 +38,8 @@ through.
 
 The command. python3 -m nibwell runs the nibwell program's command (the same options,
 output and exit codes); runNibwellCommand(arguments) runs it and returns the exit code and
-the bytes of standard output and standard error.
+the bytes of standard output and standard error. nibwell.__version__ is the version that
+`nibwell --version` prints.
 """
 
 import os
@@ -77,6 +78,7 @@ from ._nibwell import (
     textBeforeCommentEnd,
     writeTextToFile,
 )
+from ._version import __version__
 
 
 def isLastElementInVector(element: object, list: Sequence[object]) -> int:

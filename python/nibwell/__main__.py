@@ -1,4 +1,5 @@
-"""python3 -m nibwell: the nibwell program's command, with its options, output and exit codes."""
+"""python3 -m nibwell, and the nibwell script that pip installs: the nibwell program's command,
+with its options, output and exit codes."""
 
 import sys
 from typing import List, Optional

@@ -5,6 +5,29 @@
 
 namespace py = pybind11;
 
+namespace {
+
+[[noreturn]] void raiseError(PyObject* type, const std::string& message) {
+  PyErr_SetString(type, message.c_str());
+  throw py::error_already_set();
+}
+
+// What a write() took, which it must say: with anything else, what reached the file is unknown.
+// A raw file (`raw`) in non-blocking mode says None when it took nothing.
+std::size_t writtenCount(const py::object& result, bool raw) {
+  bool nothing = raw && result.is_none();
+  if (!nothing && !py::isinstance<py::int_>(result)) {
+    raiseError(PyExc_TypeError, "write() returned " + std::string(py::str(py::repr(result))) +
+                                    ", not the number of bytes or characters it wrote");
+  }
+  long long count = nothing ? 0 : result.cast<long long>();
+  if (count < 0) raiseError(PyExc_ValueError, "write() returned " + std::to_string(count));
+  if (count == 0) raiseError(PyExc_BlockingIOError, "the file took none of the bytes");
+  return static_cast<std::size_t>(count);
+}
+
+}  // namespace
+
 PythonOutput::PythonOutput(py::object file)
     : write_(file.attr("write")), buffer_(1 << 16), stream_(this) {
   if (py::isinstance(file, py::module_::import("io").attr("TextIOBase"))) {
@@ -43,22 +66,13 @@ bool PythonOutput::writeBuffer(bool last) {
 }
 
 void PythonOutput::write(const char* data, std::size_t size, bool last) {
-  if (decoder_) {
-    py::str text = decoder_.attr("decode")(py::bytes(data, size), last);
-    if (py::len(text) > 0) write_(text);
-    return;
-  }
+  py::object chunk = py::bytes(data, size);
+  if (decoder_) chunk = decoder_.attr("decode")(chunk, last);
   // A raw file may take only part of the bytes; the rest goes in another call.
-  while (size > 0) {
-    py::object written = write_(py::bytes(data, size));
-    if (!written.is_none() && !py::isinstance<py::int_>(written)) return;
-    std::size_t count = written.is_none() ? 0 : written.cast<std::size_t>();
-    if (count >= size) return;
-    if (count == 0) {
-      PyErr_SetString(PyExc_BlockingIOError, "the file took none of the bytes");
-      throw py::error_already_set();
-    }
-    data += count;
-    size -= count;
+  for (std::size_t left = py::len(chunk); left > 0;) {
+    std::size_t count = writtenCount(write_(chunk), !decoder_);
+    if (count >= left) return;
+    chunk = chunk[py::slice(static_cast<py::ssize_t>(count), static_cast<py::ssize_t>(left), 1)];
+    left -= count;
   }
 }

@@ -12,7 +12,8 @@
 
 // Hands the bytes written to it, a buffer at a time, to the write() of a Python file: a text
 // file (io.TextIOBase) gets them as str, decoded as UTF-8 with surrogateescape across buffer
-// boundaries; any other file gets bytes. The caller holds the GIL throughout.
+// boundaries; any other file gets bytes. write() must return how much it took, and what it did
+// not take is handed to it again; any other answer raises. The caller holds the GIL throughout.
 class PythonOutput : private std::streambuf {
  public:
   explicit PythonOutput(pybind11::object file);

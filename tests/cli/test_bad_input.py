@@ -50,7 +50,9 @@ def warnings(stderr, header):
 
 
 def snapshot(directory):
-    return {path.name: path.read_bytes() if path.is_file() else None
+    """Every entry of the directory: a link by where it points, a file by its bytes."""
+    return {path.name: "-> " + os.readlink(path) if path.is_symlink()
+            else path.read_bytes() if path.is_file() else None
             for path in directory.iterdir()}
 
 
@@ -179,6 +181,26 @@ ERROR_CASES = [
                  id="output into a missing directory"),
     pytest.param(None, ["-o", "/dev/full", "good.h"],
                  "/dev/full: cannot write: No space left on device", id="output to /dev/full"),
+    pytest.param(None, ["-o", "/proc/version", "good.h"],
+                 "/proc/version: cannot be replaced: no new file can be made in /proc: "
+                 "No such file or directory",
+                 id="output that cannot be replaced"),
+    # The slip `nibwell -o include/*.h`: the first header becomes the output.
+    pytest.param(lambda d: (d / "a.h").write_text("int a;\n"), ["-o", "a.h", "good.h"],
+                 "a.h: is named like a C++ header: refusing to write an output there",
+                 id="header named as the output"),
+    pytest.param(lambda d: os.link(d / "good.h", d / "linked.i"), ["-o", "linked.i", "good.h"],
+                 "linked.i: is the same file as the input good.h", id="output that is the header"),
+    pytest.param(lambda d: (d / TYPES).write_text("{}"), ["-t", TYPES, "-o", TYPES, "good.h"],
+                 "types.json: is the same file as the input types.json",
+                 id="output that is the types file"),
+    pytest.param(lambda d: (d / "api.pyi").symlink_to("good.h"), ["--stubs", "api.pyi", "good.h"],
+                 "api.pyi: is the same file as the input good.h", id="stub that links to the header"),
+    pytest.param(None, ["-o", "out.i", "--stubs", "out.i", "good.h"],
+                 "out.i: is the same file as the output out.i", id="-o X --stubs X"),
+    pytest.param(None, ["--append", "-o", "new.i", "--stubs", "./new.i", "good.h"],
+                 "./new.i: is the same file as the output new.i",
+                 id="-o X --stubs ./X before X exists"),
 ]
 
 
@@ -193,6 +215,32 @@ def test_bad_paths_and_types_fail_and_touch_nothing(workspace, setup, arguments,
     assert (result.returncode, result.stdout) == (2, "")
     assert result.stderr == f"nibwell: error: {message}\n"
     assert snapshot(workspace) == before
+
+
+GOOD_DIRECTIVE = directive(b"f", b"f()")
+LONG_NAME = "o" * 248 + ".i"
+
+
+# Where an output of good.h lands: the run must succeed and leave exactly these entries besides
+# good.h.
+@pytest.mark.parametrize("setup, output, expected", [
+    pytest.param(lambda d: (d / "out.i").symlink_to("target.i"), "out.i",
+                 {"out.i": "-> target.i", "target.i": GOOD_DIRECTIVE},
+                 id="dangling link: written where it points"),
+    pytest.param(lambda d: (d / "out.i").symlink_to("link.i") or (d / "link.i").symlink_to("t.i"),
+                 "out.i", {"out.i": "-> link.i", "link.i": "-> t.i", "t.i": GOOD_DIRECTIVE},
+                 id="chain of links, the last one dangling"),
+    pytest.param(None, LONG_NAME, {LONG_NAME: GOOD_DIRECTIVE}, id="name of 250 bytes"),
+])
+def test_an_output_lands_where_its_path_leads(workspace, setup, output, expected):
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    if setup is not None:
+        setup(workspace)
+    result = run("-o", output, "good.h", cwd=workspace, text=False, timeout=TIMEOUT)
+    assert (result.returncode, result.stdout, result.stderr) == (0, b"", b"")
+    entries = snapshot(workspace)
+    del entries["good.h"]
+    assert entries == expected
 
 
 def test_an_unreadable_types_file_fails_for_any_user(workspace):

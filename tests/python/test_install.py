@@ -1,4 +1,5 @@
-"""cmake --install: the package lands where Python finds it and loads its own library copy."""
+"""cmake --install: the package lands where Python finds it, loads its own library copy and has
+the program's version."""
 
 import os
 import subprocess
@@ -10,6 +11,7 @@ import pytest
 from conftest import HEADER, run_python
 
 BUILD_DIR = os.environ.get("NIBWELL_BUILD_DIR", "")
+PROGRAM = os.environ.get("NIBWELL_PROGRAM", "")
 INSTALL_DIR = os.environ.get("NIBWELL_PYTHON_INSTALL_DIR", "")
 PREFIX = os.environ.get("NIBWELL_INSTALL_PREFIX", "")
 
@@ -17,12 +19,13 @@ PREFIX = os.environ.get("NIBWELL_INSTALL_PREFIX", "")
 pytestmark = pytest.mark.skipif(not (BUILD_DIR and INSTALL_DIR) or os.path.isabs(INSTALL_DIR),
                                 reason="needs the build directory and a relative install dir")
 
-# Which nibwell and which libnibwell the interpreter loaded, and whether the set reads.
+# Which nibwell and which libnibwell the interpreter loaded, whether the set reads, and the
+# package's version.
 PROBE = (
     "import nibwell\n"
     "maps = [line.split()[-1] for line in open('/proc/self/maps') if 'libnibwell' in line]\n"
     f"documented = nibwell.Nibwell({str(HEADER)!r})\n"
-    "print(nibwell.__file__, maps[0], len(documented.functions()))\n"
+    "print(nibwell.__file__, maps[0], len(documented.functions()), nibwell.__version__)\n"
 )
 
 
@@ -36,10 +39,12 @@ def test_installed_package_is_self_contained(tmp_path):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "PYTHONPATH": str(package.parent)}
     result = run_python(PROBE, env=env, cwd=elsewhere)
     assert result.returncode == 0, result.stderr
-    module, library, count = result.stdout.split()
+    module, library, count, version = result.stdout.split()
     assert Path(module).parent == package
     # Loaded through $ORIGIN from the package, not from the build tree.
     assert Path(library).parent == package and count == "2"
+    program = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True, check=True)
+    assert program.stdout == f"nibwell {version}\n"
 
 
 def test_default_install_dir_is_on_the_system_python_path():

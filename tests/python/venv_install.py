@@ -1,7 +1,8 @@
-"""Installs the package from the checkout into a fresh venv with pip and uses it from elsewhere.
+"""Installs the package from the checkout into a fresh venv with pip and uses it from elsewhere:
+the module, its version and license metadata, and the nibwell script.
 
-Usage: venv_install.py CHECKOUT PIP_BUILD_DIR. pip builds without isolation and without an
-index, so nothing is downloaded; the build directory is kept between runs.
+Usage: venv_install.py CHECKOUT PIP_BUILD_DIR VERSION. pip builds without isolation and without
+an index, so nothing is downloaded; the build directory is kept between runs.
 """
 
 import os
@@ -17,7 +18,11 @@ maps = [line.split()[-1] for line in open('/proc/self/maps') if 'libnibwell' in 
 assert maps[0].startswith(sys.prefix), maps
 documented = nibwell.Nibwell(sys.argv[1], "", {"double": "float"})
 assert documented.functions()[0].pySignature() == "circleArea(radius)->float"
-print("ok")
+from importlib import metadata
+about = metadata.metadata("nibwell")
+assert (about["License"], about["Author"]) == ("MIT", "the nibwell authors"), about
+assert any(file.name == "LICENSE" for file in metadata.files("nibwell"))
+print(nibwell.__version__)
 """
 
 
@@ -31,6 +36,7 @@ def run(command, **options):
 
 def main() -> int:
     checkout, build_dir = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    version = sys.argv[3]
     header = checkout / "tests" / "data" / "realistic" / "shapes.h"
     with tempfile.TemporaryDirectory() as scratch:
         venv = Path(scratch) / "venv"
@@ -47,10 +53,13 @@ def main() -> int:
         clean = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
         probe = run([python, "-c", PROBE, header], cwd=elsewhere, env=clean,
                     capture_output=True, text=True)
-        command = run([python, "-m", "nibwell", "--version"], cwd=elsewhere, env=clean,
-                      capture_output=True, text=True)
-        print(probe.stdout.strip(), command.stdout.strip())
-        return 0 if probe.stdout.strip() == "ok" and command.stdout.startswith("nibwell ") else 1
+        # The command, as a module and as the script pip puts beside the interpreter.
+        outputs = {run(command + ["--version"], cwd=elsewhere, env=clean, capture_output=True,
+                       text=True).stdout
+                   for command in ([python, "-m", "nibwell"], [venv / "bin" / "nibwell"])}
+        print("__version__", probe.stdout.strip(), "--version", outputs)
+        expected = f"nibwell {version}\n"
+        return 0 if probe.stdout == f"{version}\n" and outputs == {expected} else 1
 
 
 if __name__ == "__main__":

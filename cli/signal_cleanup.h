@@ -1,0 +1,42 @@
+// The files the program removes when a signal ends it: the hidden files of outputs being
+// written, which would otherwise stay beside them. The handlers themselves are the program's
+// (main.cpp); the Python module, which runs the command too, installs none.
+#ifndef NIBWELL_CLI_SIGNAL_CLEANUP_H_
+#define NIBWELL_CLI_SIGNAL_CLEANUP_H_
+
+#include <csignal>
+#include <string>
+
+// The signals on which the program removes those files before it ends.
+inline constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A file removed by removeFilesOnSignal() while this object lives. A path too long for any
+// file system is not kept.
+class RemovedOnSignal {
+ public:
+  explicit RemovedOnSignal(const std::string& path);
+  ~RemovedOnSignal();
+  RemovedOnSignal(const RemovedOnSignal&) = delete;
+  RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+
+ private:
+  int slot_ = -1;
+};
+
+// Removes every file a RemovedOnSignal names now. Safe in a signal handler.
+void removeFilesOnSignal();
+
+// Holds off kCleanupSignals in this thread while it lives, so that no handler runs in the moment
+// a file gets or gives up the name it would remove.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+#endif  // NIBWELL_CLI_SIGNAL_CLEANUP_H_

@@ -1,0 +1,33 @@
+// Errors of the file system raised as Python raises them: the OSError subclass for the errno,
+// with the path as its filename.
+#ifndef NIBWELL_PYTHON_OS_ERROR_H_
+#define NIBWELL_PYTHON_OS_ERROR_H_
+
+#include <cerrno>
+
+#include "text.h"
+
+// Raises the OSError subclass that Python itself raises for `error` (FileNotFoundError for
+// ENOENT, ...), with the path as its filename.
+[[noreturn]] void raiseOSError(int error, const PathText& path);
+
+// Raises the OSError of a failed write to `path`: that of `error`, or an EIO error that says
+// the text was not all written when no errno tells why.
+[[noreturn]] void raiseWriteError(int error, const PathText& path);
+
+// Runs a write of the library, which answers a failure with false; errno tells why when the
+// stream set it. The write runs without the GIL, so that a slow file (a FIFO, a network
+// file system) holds up no other thread: it must touch no Python object.
+template <typename Write>
+void writeOrRaise(const PathText& path, Write write) {
+  int error = 0;
+  {
+    pybind11::gil_scoped_release released;
+    errno = 0;
+    if (write()) return;
+    error = errno;
+  }
+  raiseWriteError(error, path);
+}
+
+#endif  // NIBWELL_PYTHON_OS_ERROR_H_
