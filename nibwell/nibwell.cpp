@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <nibwell/detail/element_lists.h>
 #include <nibwell/detail/header_file.h>
 #include <nibwell/detail/header_scan.h>
 #include <nibwell/detail/swig_directives.h>
@@ -61,21 +62,13 @@ Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirect
 }
 
 std::vector<NibwellFunction> Nibwell::functions() const {
-  std::vector<NibwellFunction> records;
-  records.reserve(functions_.size());
-  for (const nibwell::FunctionDoc& function : functions_) {
-    records.emplace_back(function, readFunctionTypes_, readParameterTypes_);
-  }
-  return records;
+  return nibwell::detail::recordsOf<NibwellFunction>(functions_, readFunctionTypes_,
+                                                     readParameterTypes_);
 }
 
 std::vector<NibwellClass> Nibwell::classes() const {
-  std::vector<NibwellClass> records;
-  records.reserve(classes_.size());
-  for (const nibwell::ClassDoc& record : classes_) {
-    records.emplace_back(record, readFunctionTypes_, readParameterTypes_);
-  }
-  return records;
+  return nibwell::detail::recordsOf<NibwellClass>(classes_, readFunctionTypes_,
+                                                  readParameterTypes_);
 }
 
 std::map<std::string, std::string>& Nibwell::functionCppPyTypes() { return functionCppPyTypes_; }

@@ -9,12 +9,11 @@ NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirec
                            const std::map<std::string, std::string>& functionTypes,
                            const std::map<std::string, std::string>& parameterTypes)
     : functionCppPyTypes_(functionTypes), parameterCppPyTypes_(parameterTypes) {
-  using namespace nibwell::detail;
-  StreamLineSource lines(stream);
-  ExampleFiles examples;
-  Reporter off("", nullptr);
-  ReadContext context{exampleDirectory, functionCppPyTypes_, parameterCppPyTypes_, examples, off};
-  record_ = readClass(lines, context, {});
+  record_ = nibwell::detail::readStream(
+      stream, exampleDirectory, functionCppPyTypes_, parameterCppPyTypes_,
+      [](nibwell::detail::LineSource& lines, const nibwell::detail::ReadContext& context) {
+        return nibwell::detail::readClass(lines, context, {});
+      });
 }
 
 NibwellClass::NibwellClass(nibwell::ClassDoc record,
@@ -24,20 +23,14 @@ NibwellClass::NibwellClass(nibwell::ClassDoc record,
       functionCppPyTypes_(std::move(functionTypes)),
       parameterCppPyTypes_(std::move(parameterTypes)) {}
 
-std::vector<NibwellFunction> NibwellClass::recordsOf(
-    const std::vector<nibwell::FunctionDoc>& methods) const {
-  std::vector<NibwellFunction> records;
-  records.reserve(methods.size());
-  for (const nibwell::FunctionDoc& method : methods) {
-    records.emplace_back(method, functionCppPyTypes_, parameterCppPyTypes_);
-  }
-  return records;
+std::vector<NibwellFunction> NibwellClass::methods() const {
+  return nibwell::detail::recordsOf<NibwellFunction>(record_.methods, functionCppPyTypes_,
+                                                     parameterCppPyTypes_);
 }
 
-std::vector<NibwellFunction> NibwellClass::methods() const { return recordsOf(record_.methods); }
-
 std::vector<NibwellFunction> NibwellClass::overloadedMethods() const {
-  return recordsOf(record_.overloadedMethods);
+  return nibwell::detail::recordsOf<NibwellFunction>(record_.overloadedMethods, functionCppPyTypes_,
+                                                     parameterCppPyTypes_);
 }
 
 std::string NibwellClass::swigDocString() const { return swigDocString_; }

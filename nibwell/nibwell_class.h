@@ -62,8 +62,6 @@ class NIBWELL_EXPORT NibwellClass {
   bool operator!=(const NibwellClass& other) const { return !(*this == other); }
 
  private:
-  std::vector<NibwellFunction> recordsOf(const std::vector<nibwell::FunctionDoc>& methods) const;
-
   nibwell::ClassDoc record_;
   std::string swigDocString_;
   std::map<std::string, std::string> functionCppPyTypes_;

@@ -11,12 +11,11 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
                                  const std::map<std::string, std::string>& functionTypes,
                                  const std::map<std::string, std::string>& parameterTypes)
     : functionCppPyTypes_(functionTypes), parameterCppPyTypes_(parameterTypes) {
-  using namespace nibwell::detail;
-  StreamLineSource lines(stream);
-  ExampleFiles examples;
-  Reporter off("", nullptr);
-  ReadContext context{exampleDirectory, functionCppPyTypes_, parameterCppPyTypes_, examples, off};
-  function_ = readFunction(lines, std::move(className), context, {});
+  function_ = nibwell::detail::readStream(
+      stream, exampleDirectory, functionCppPyTypes_, parameterCppPyTypes_,
+      [&](nibwell::detail::LineSource& lines, const nibwell::detail::ReadContext& context) {
+        return nibwell::detail::readFunction(lines, std::move(className), context, {});
+      });
 }
 
 NibwellFunction::NibwellFunction(nibwell::FunctionDoc function,

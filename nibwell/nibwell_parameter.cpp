@@ -1,16 +1,16 @@
 #include <nibwell/nibwell_parameter.h>
 
 #include <nibwell/detail/element_readers.h>
+#include <nibwell/detail/read_context.h>
 #include <nibwell/detail/swig_directives.h>
 
 NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
                                    const std::map<std::string, std::string>& parameterTypes) {
-  using namespace nibwell::detail;
-  StreamLineSource lines(stream);
-  ExampleFiles examples;
-  Reporter off("", nullptr);
-  ReadContext context{"", parameterTypes, parameterTypes, examples, off};
-  parameter_ = readParameter(lines, tagLine, 0, context);
+  parameter_ = nibwell::detail::readStream(
+      stream, "", parameterTypes, parameterTypes,
+      [&](nibwell::detail::LineSource& lines, const nibwell::detail::ReadContext& context) {
+        return nibwell::detail::readParameter(lines, tagLine, 0, context);
+      });
 }
 
 std::string NibwellParameter::name() const { return parameter_.name; }

@@ -22,6 +22,16 @@ inline std::vector<NibwellExample> examplesOf(const std::vector<ExampleText>& te
   return examples;
 }
 
+// The records of `docs`, each with copies of the tables it was read with.
+template <typename Record, typename Doc, typename Table>
+std::vector<Record> recordsOf(const std::vector<Doc>& docs, const Table& functionTypes,
+                              const Table& parameterTypes) {
+  std::vector<Record> records;
+  records.reserve(docs.size());
+  for (const Doc& doc : docs) records.emplace_back(doc, functionTypes, parameterTypes);
+  return records;
+}
+
 }  // namespace nibwell::detail
 
 #endif  // NIBWELL_DETAIL_ELEMENT_LISTS_H_

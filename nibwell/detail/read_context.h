@@ -6,6 +6,7 @@
 #include <string>
 
 #include <nibwell/detail/example_files.h>
+#include <nibwell/detail/line_source.h>
 #include <nibwell/detail/reporter.h>
 
 namespace nibwell::detail {
@@ -28,6 +29,18 @@ struct ReadContext {
 inline std::string lookUp(const TypeTable& table, const std::string& type) {
   auto entry = table.find(type);
   return entry == table.end() ? std::string() : entry->second;
+}
+
+// Runs `read(lines, context)` over the lines of a C++ stream, for the reading constructors that
+// take one: they report nothing, and read each example file afresh.
+template <typename Read>
+auto readStream(std::istream* stream, const std::string& exampleDirectory,
+                const TypeTable& functionTypes, const TypeTable& parameterTypes, Read read) {
+  StreamLineSource lines(stream);
+  ExampleFiles examples;
+  Reporter off("", nullptr);
+  ReadContext context{exampleDirectory, functionTypes, parameterTypes, examples, off};
+  return read(lines, context);
 }
 
 }  // namespace nibwell::detail

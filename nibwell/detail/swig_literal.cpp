@@ -62,27 +62,27 @@ void appendEscapedLine(std::string& out, std::string_view line, Escaping escapin
   out.append(line, done, std::string_view::npos);
 }
 
-}  // namespace
-
-void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
+// Appends the lines of `text`, each escaped, with `separator` between every two.
+void appendJoinedLines(std::string& out, std::string_view text, Escaping escaping,
+                       std::string_view separator) {
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
        start = feed + 1) {
     appendEscapedLine(out, text.substr(start, feed - start), escaping);
-    out += '\n';
+    out += separator;
   }
   appendEscapedLine(out, text.substr(start), escaping);
 }
 
+}  // namespace
+
+void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
+  appendJoinedLines(out, text, escaping, "\n");
+}
+
 void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping) {
   out += "\"    ";
-  std::size_t start = 0;
-  for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
-       start = feed + 1) {
-    appendEscapedLine(out, text.substr(start, feed - start), escaping);
-    out += "\\n\"\n\"    ";
-  }
-  appendEscapedLine(out, text.substr(start), escaping);
+  appendJoinedLines(out, text, escaping, "\\n\"\n\"    ");
   out += "\"\n";
 }
 
