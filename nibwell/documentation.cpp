@@ -26,16 +26,16 @@ bool operator==(const ParameterDoc& a, const ParameterDoc& b) {
 
 bool operator==(const FunctionDoc& a, const FunctionDoc& b) {
   return a.name == b.name && a.type == b.type && a.pyType == b.pyType &&
-         a.className == b.className && a.isConst == b.isConst && a.stage == b.stage &&
-         a.description == b.description && a.parameters == b.parameters &&
-         a.returnDescription == b.returnDescription && a.notes == b.notes &&
-         sameExamples(a.pythonExamples, b.pythonExamples) &&
+         a.className == b.className && a.namespaceName == b.namespaceName &&
+         a.isConst == b.isConst && a.stage == b.stage && a.description == b.description &&
+         a.parameters == b.parameters && a.returnDescription == b.returnDescription &&
+         a.notes == b.notes && sameExamples(a.pythonExamples, b.pythonExamples) &&
          sameExamples(a.cppExamples, b.cppExamples) && a.cppDeclaration == b.cppDeclaration;
 }
 
 bool operator==(const ClassDoc& a, const ClassDoc& b) {
-  return a.name == b.name && a.description == b.description &&
-         sameExamples(a.pythonExamples, b.pythonExamples) &&
+  return a.name == b.name && a.namespaceName == b.namespaceName && a.description == b.description &&
+         a.notes == b.notes && sameExamples(a.pythonExamples, b.pythonExamples) &&
          sameExamples(a.cppExamples, b.cppExamples) && a.methods == b.methods &&
          a.overloadedMethods == b.overloadedMethods;
 }

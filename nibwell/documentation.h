@@ -30,6 +30,8 @@ struct FunctionDoc {
   std::string type;
   std::string pyType;
   std::string className;
+  // The named namespaces around the function's comment, joined by "::"; empty outside all.
+  std::string namespaceName;
   bool isConst = false;
   Stage stage = Stage::kNone;
   std::string description;
@@ -44,7 +46,10 @@ struct FunctionDoc {
 
 struct ClassDoc {
   std::string name;
+  // The named namespaces around the class's comment, joined by "::"; empty outside all.
+  std::string namespaceName;
   std::string description;
+  std::vector<std::string> notes;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
   // Methods whose name occurs once, and those whose name occurs more than once, in header order.

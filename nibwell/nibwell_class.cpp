@@ -41,6 +41,12 @@ NibwellDescription NibwellClass::description() const {
 
 std::string NibwellClass::name() const { return record_.name; }
 
+std::string NibwellClass::namespaceName() const { return record_.namespaceName; }
+
+std::vector<NibwellNote> NibwellClass::notes() const {
+  return nibwell::detail::elementsOf<NibwellNote>(record_.notes);
+}
+
 std::vector<NibwellClass> NibwellClass::classes() const { return {}; }
 
 std::vector<NibwellExample> NibwellClass::pythonExamples() const {

@@ -36,6 +36,9 @@ class NIBWELL_EXPORT NibwellClass {
   std::string swigDocString() const;
   NibwellDescription description() const;
   std::string name() const;
+  // The named namespaces around the comment, joined by "::": they qualify the directive's target.
+  std::string namespaceName() const;
+  std::vector<NibwellNote> notes() const;
   // Nested classes are not read as records: always empty.
   std::vector<NibwellClass> classes() const;
   std::vector<NibwellExample> pythonExamples() const;

@@ -63,6 +63,8 @@ std::vector<NibwellNote> NibwellFunction::notes() const {
 
 std::string NibwellFunction::className() const { return function_.className; }
 
+std::string NibwellFunction::namespaceName() const { return function_.namespaceName; }
+
 int NibwellFunction::isConst() const { return function_.isConst ? 1 : 0; }
 
 std::string NibwellFunction::swigDocString() const { return swigDocString_; }
@@ -87,7 +89,7 @@ std::map<std::string, std::string>& NibwellFunction::parameterCppPyTypes() {
 
 std::string NibwellFunction::swigDocStringPrefix() const {
   std::string prefix;
-  nibwell::detail::appendPrefix(prefix, function_.className, function_.name);
+  nibwell::detail::appendPrefix(prefix, nibwell::detail::targetOf(function_));
   return prefix;
 }
 

@@ -44,6 +44,8 @@ class NIBWELL_EXPORT NibwellFunction {
   std::vector<NibwellExample> cppExamples() const;
   std::vector<NibwellNote> notes() const;
   std::string className() const;
+  // The named namespaces around the comment, joined by "::": they qualify the directive's target.
+  std::string namespaceName() const;
   int isConst() const;
   std::string swigDocString() const;
   std::string overloadedSwigDocString() const;

@@ -17,8 +17,8 @@ void SwigInterfaceWriter::addFunction(FunctionDoc function) {
   std::string& chunk = chunks_.back();
   std::size_t offset = chunk.size();
   detail::appendFunctionLiterals(chunk, function);
-  functions_.push_back(
-      {std::move(function.name), chunks_.size() - 1, offset, chunk.size() - offset});
+  functions_.push_back({std::move(function.namespaceName), std::move(function.name),
+                        chunks_.size() - 1, offset, chunk.size() - offset});
 }
 
 void SwigInterfaceWriter::addClass(ClassDoc record) { detail::appendClassText(classes_, record); }
@@ -30,17 +30,21 @@ std::string_view SwigInterfaceWriter::literalsOf(const Function& function) const
 void SwigInterfaceWriter::writeTo(std::ostream& out) {
   std::string text;
   detail::forEachName(
-      functions_.size(), [&](std::size_t i) -> const std::string& { return functions_[i].name; },
+      functions_.size(),
+      [&](std::size_t i) {
+        return detail::Target{functions_[i].namespaceName, {}, functions_[i].name};
+      },
       [&](const std::size_t* first, const std::size_t* end) {
         text.clear();
         if (end - first == 1) {
           const Function& function = functions_[*first];
-          detail::appendSingleForm(text, "", function.name, literalsOf(function));
+          detail::appendSingleForm(text, {function.namespaceName, {}, function.name},
+                                   literalsOf(function));
         } else {
           for (const std::size_t* at = first; at != end; ++at) {
             const Function& function = functions_[*at];
-            detail::appendOverloadForm(text, "", function.name, literalsOf(function),
-                                       static_cast<int>(at - first + 1));
+            detail::appendOverloadForm(text, {function.namespaceName, {}, function.name},
+                                       literalsOf(function), static_cast<int>(at - first + 1));
           }
           text += ';';
         }

@@ -26,6 +26,7 @@ class NIBWELL_EXPORT SwigInterfaceWriter : public RecordSink {
 
  private:
   struct Function {
+    std::string namespaceName;
     std::string name;
     std::size_t chunk;
     std::size_t offset;

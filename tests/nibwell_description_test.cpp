@@ -59,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Stopping on the header's last line must not leave the stream at its end.
         BlockCase{"StopLineWithoutLineFeed", " * @brief A", " * B\n */", "A\nB", " */"},
         BlockCase{"EmptyTagLineThenStop", " * @brief", " * @param x\n", "", " * @param x"},
-        // Only "* " is decoration: a bare star stays as text.
-        BlockCase{"BareStarStays", " * @brief A", " *\n * B\n */\n", "A\n*\nB", " */"},
+        // A bare star is an empty line too, as formatters leave " * " once they strip trailing
+        // blanks; two stars are text.
+        BlockCase{"BareStarIsAnEmptyLine", " * @brief A", " *\n * B\n */\n", "A\n\nB", " */"},
+        BlockCase{"TwoStarsStay", " * @brief A", " **\n * B\n */\n", "A\n**\nB", " */"},
         BlockCase{"StarLineSeparatesParagraphs", " * @brief A", " * \n * B\n */\n", "A\n\nB",
                   " */"},
         BlockCase{"AtSignInAWordStops", " * @brief Mail", " * me at a@b.c\n * more\n */\n", "Mail",
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"CommentEndAfterContinuationText", " * @brief Area of the shape,",
                   " *   in square metres. */\ndouble area();\n",
                   "Area of the shape,\nin square metres.", " *   in square metres. */"},
-        BlockCase{"CommentEndWithTextAfterBlankLine", " * @brief A", " *\n B */\n", "A\n*\nB",
+        BlockCase{"CommentEndWithTextAfterBlankLine", " * @brief A", " *\n B */\n", "A\n\nB",
                   " B */"},
         // "@" decides first: such a line adds nothing even when it also closes the comment.
         BlockCase{"AtSignAndCommentEnd", " * @brief A", " * see @b */\n", "A", " * see @b */"},

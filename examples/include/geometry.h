@@ -1,4 +1,5 @@
-// geometry: a small plane-geometry API, documented for nibwell.
+// geometry: a small plane-geometry API, documented for nibwell. Written in namespaces, as
+// libraries are: nibwell qualifies each docstring's target with them, as SWIG matches it.
 #ifndef GEOMETRY_H_
 #define GEOMETRY_H_
 
@@ -18,6 +19,8 @@
  */
 inline double distance(double dx, double dy) { return std::hypot(dx, dy); }
 
+namespace geometry::text {
+
 /*!
  * @function{quoted} @type{std::string}
  * @brief Puts a path such as C:\shapes\ between "double quotes".
@@ -27,6 +30,11 @@ inline double distance(double dx, double dy) { return std::hypot(dx, dy); }
  * @note Write \\ for one backslash, as in a C string.
  */
 inline std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+}  // namespace geometry::text
+
+namespace geometry {
+inline namespace v1 {
 
 /*!
  * @class Rectangle
@@ -78,5 +86,8 @@ class Rectangle {
   double width_;
   double height_;
 };
+
+}  // namespace v1
+}  // namespace geometry
 
 #endif  // GEOMETRY_H_

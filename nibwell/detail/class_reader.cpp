@@ -71,16 +71,15 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
       checkTargetName(context.reporter, lineNumber, line, "@class", record.name, "class");
   }
   bool closes = contains(line, "};");
-  if (reporting) {
-    checks.braces.see(line);
-    if (closes && checks.braces.depth() > 0 && context.earlyEnd) {
-      context.earlyEnd->report(lineNumber, line, record.name, checks.braces);
-    }
+  checks.braces.see(line);
+  if (reporting && closes && checks.braces.depth() > 0 && context.earlyEnd) {
+    context.earlyEnd->report(lineNumber, line, record.name, checks.braces);
   }
   if ((tags & kBriefTag) && !contains(line, "//!<")) {
     if (reporting) checkBrief(context, checks, lineNumber, line, record.name);
     record.description = readBlock(lines, line);
   }
+  if (tags & kNoteTag) record.notes.push_back(readBlock(lines, line));
   if (reporting && !checks.classCommentEnded) checks.classCommentEnded = closesComment(line);
   // The tests below see the line without the brace arguments the examples took.
   std::string rewritten;
@@ -108,8 +107,10 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
 
 }  // namespace
 
-ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart start) {
+ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart start,
+                   int* openBraces) {
   ClassDoc record;
+  record.namespaceName = context.namespaceName;
   BodyChecks checks;
   std::vector<FunctionDoc> methods;
   bool closed = false;
@@ -126,6 +127,7 @@ ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart s
                                     "': no \"};\" line closes its body"}));
   }
   separateOverloads(std::move(methods), record);
+  if (openBraces) *openBraces = std::max(0, checks.braces.depth());
   return record;
 }
 

@@ -93,12 +93,13 @@ void writeFunctionDocString(W& writer, const FunctionDoc& function, std::string&
   writeExamples(writer, function.pythonExamples);
 }
 
-// The sections of a class: its description and its examples.
+// The sections of a class: its description, its notes and its examples.
 template <typename W>
 void writeClassDocString(W& writer, const ClassDoc& record) {
   if (!record.description.empty()) {
     writeTextSection(writer, kDescriptionHeading, record.description);
   }
+  for (const std::string& note : record.notes) writeTextSection(writer, kNoteHeading, note);
   writeExamples(writer, record.pythonExamples);
 }
 

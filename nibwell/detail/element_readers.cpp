@@ -13,24 +13,26 @@ std::string closingLineText(std::string_view line) {
   return std::string(trimmed(cleaned));
 }
 
-// Appends a continuation line: cleaning a line without "@" and "*/" takes out its first "* " and
-// nothing else.
-void appendContinuation(std::string& text, std::string_view line) {
-  text += '\n';
+// The text of a continuation line: cleaning a line without "@" and "*/" takes out its first "* "
+// and nothing else; then it is trimmed. Returned as the two parts around the decoration.
+std::pair<std::string_view, std::string_view> continuationText(std::string_view line) {
   std::size_t decoration = line.find("* ");
-  if (decoration == std::string_view::npos) {
-    text += trimmed(line);
-    return;
-  }
+  if (decoration == std::string_view::npos) return {trimmed(line), {}};
   // The text around the decoration, trimmed as one: white space may stand on either side of it.
   std::string_view before = trimmedLeft(line.substr(0, decoration));
   std::string_view after = line.substr(decoration + 2);
-  if (before.empty()) {
-    text += trimmed(after);
-    return;
-  }
+  if (before.empty()) return {trimmed(after), {}};
   after = trimmedRight(after);
-  text += after.empty() ? trimmedRight(before) : before;
+  return {after.empty() ? trimmedRight(before) : before, after};
+}
+
+// Appends a continuation line. A lone "*" is an empty line too: what a formatter leaves of " * "
+// once it strips trailing blanks.
+void appendContinuation(std::string& text, std::string_view line) {
+  auto [before, after] = continuationText(line);
+  text += '\n';
+  if (before == "*" && after.empty()) return;
+  text += before;
   text += after;
 }
 

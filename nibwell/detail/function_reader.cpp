@@ -145,6 +145,7 @@ FunctionDoc readFunction(LineSource& lines, std::string className, const ReadCon
                          CommentStart start) {
   FunctionDoc function;
   function.className = std::move(className);
+  function.namespaceName = context.namespaceName;
   std::string_view declaration;
   if (!lines.next(declaration)) return function;
   std::string_view argument;

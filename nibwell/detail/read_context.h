@@ -23,6 +23,8 @@ struct ReadContext {
   Reporter& reporter;
   // Follows a class body that a nested "};" ended early; null where nobody reads on after a class.
   EarlyClassEnd* earlyEnd = nullptr;
+  // The named namespaces around the comment being read, joined by "::".
+  std::string_view namespaceName = {};
 };
 
 // The table's entry for `type`, or the empty text.

@@ -38,9 +38,8 @@ void appendVersionLine(std::string& out, int version) {
 
 // What an overload form has before the function's literals: for version 1 the directive line and
 // target, then the banner with the version number.
-void appendOverloadHead(std::string& out, std::string_view className, std::string_view name,
-                        int version) {
-  if (version == 1) appendPrefix(out, className, name);
+void appendOverloadHead(std::string& out, const Target& target, int version) {
+  if (version == 1) appendPrefix(out, target);
   out += "\n\"\\n\"\n";
   out += kBanner;
   appendVersionLine(out, version);
@@ -64,10 +63,11 @@ void appendNameRun(std::string& out, const std::vector<FunctionDoc>& functions,
 
 }  // namespace
 
-void appendPrefix(std::string& out, std::string_view className, std::string_view name) {
+void appendPrefix(std::string& out, const Target& target) {
   out += kDirectiveLine;
-  if (!className.empty()) out.append(className).append("::");
-  out += name;
+  if (!target.namespaceName.empty()) out.append(target.namespaceName).append("::");
+  if (!target.className.empty()) out.append(target.className).append("::");
+  out += target.name;
 }
 
 void appendFunctionLiterals(std::string& out, const FunctionDoc& function) {
@@ -82,37 +82,36 @@ void appendParameterLiterals(std::string& out, const ParameterDoc& parameter) {
   writeParameter(writer, parameter, scratch);
 }
 
-void appendSingleForm(std::string& out, std::string_view className, std::string_view name,
-                      std::string_view literals) {
-  appendPrefix(out, className, name);
+void appendSingleForm(std::string& out, const Target& target, std::string_view literals) {
+  appendPrefix(out, target);
   out += '\n';
   out += literals;
   out += ';';
 }
 
 void appendSingleForm(std::string& out, const FunctionDoc& function) {
-  appendPrefix(out, function.className, function.name);
+  appendPrefix(out, targetOf(function));
   out += '\n';
   appendFunctionLiterals(out, function);
   out += ';';
 }
 
-void appendOverloadForm(std::string& out, std::string_view className, std::string_view name,
-                        std::string_view literals, int version) {
-  appendOverloadHead(out, className, name, version);
+void appendOverloadForm(std::string& out, const Target& target, std::string_view literals,
+                        int version) {
+  appendOverloadHead(out, target, version);
   out += literals;
 }
 
 void appendOverloadForm(std::string& out, const FunctionDoc& function, int version) {
-  appendOverloadHead(out, function.className, function.name, version);
+  appendOverloadHead(out, targetOf(function), version);
   appendFunctionLiterals(out, function);
 }
 
 void appendClassDirective(std::string& out, const ClassDoc& record) {
   // A directive without a target would document every declaration that has no docstring.
   if (record.name.empty()) return;
-  out += kDirectiveLine;
-  out.append(record.name).append("\n");
+  appendPrefix(out, {record.namespaceName, {}, record.name});
+  out += '\n';
   std::size_t sectionsStart = out.size();
   SwigLiterals writer{out};
   writeClassDocString(writer, record);
@@ -125,7 +124,7 @@ void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
                              const std::function<void(const std::string&)>& write) {
   std::string text;
   forEachName(
-      functions.size(), [&](std::size_t i) -> const std::string& { return functions[i].name; },
+      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
       [&](const std::size_t* first, const std::size_t* end) {
         text.clear();
         appendNameRun(text, functions, first, end);
@@ -135,7 +134,7 @@ void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
 
 void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions) {
   forEachName(
-      functions.size(), [&](std::size_t i) -> const std::string& { return functions[i].name; },
+      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
       [&](const std::size_t* first, const std::size_t* end) {
         appendNameRun(out, functions, first, end);
       });

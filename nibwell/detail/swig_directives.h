@@ -13,8 +13,19 @@
 
 namespace nibwell::detail {
 
-// Appends the directive line and the target name (`name`, or `className::name`), no line feed.
-void appendPrefix(std::string& out, std::string_view className, std::string_view name);
+// A directive's target: the name qualified with its namespaces and class, as SWIG matches it.
+struct Target {
+  std::string_view namespaceName;
+  std::string_view className;
+  std::string_view name;
+};
+
+inline Target targetOf(const FunctionDoc& function) {
+  return {function.namespaceName, function.className, function.name};
+}
+
+// Appends the directive line and the target name, no line feed.
+void appendPrefix(std::string& out, const Target& target);
 
 // Appends the docstring of a function as literal lines: its signature line and sections.
 void appendFunctionLiterals(std::string& out, const FunctionDoc& function);
@@ -24,13 +35,12 @@ void appendParameterLiterals(std::string& out, const ParameterDoc& parameter);
 
 // The single form: a complete directive for one function, `literals` those of
 // appendFunctionLiterals, ending with ";".
-void appendSingleForm(std::string& out, std::string_view className, std::string_view name,
-                      std::string_view literals);
+void appendSingleForm(std::string& out, const Target& target, std::string_view literals);
 void appendSingleForm(std::string& out, const FunctionDoc& function);
 
 // Part `version` of an overload directive: version 1 opens the directive, no version closes it.
-void appendOverloadForm(std::string& out, std::string_view className, std::string_view name,
-                        std::string_view literals, int version);
+void appendOverloadForm(std::string& out, const Target& target, std::string_view literals,
+                        int version);
 void appendOverloadForm(std::string& out, const FunctionDoc& function, int version);
 
 // The directive of a class itself (without its methods'), when it has a name.
@@ -49,11 +59,16 @@ void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
 // other method's directive.
 void appendClassText(std::string& out, const ClassDoc& record);
 
-// Calls visit(first, indices) for every name of a list of `count` records (`nameOf(i)` is record
-// i's), in the list order of the name's first record, with the indices of the name's records in
-// list order. Records without a name are left out. Linear but for one sort of the indices.
-template <typename NameOf, typename Visit>
-void forEachName(std::size_t count, NameOf nameOf, Visit visit) {
+// Calls visit(first, end) for every target of a list of `count` records (`targetOf(i)` is record
+// i's), in the list order of the target's first record, with the indices of the target's records
+// in list order: records of one name in one namespace. Records without a name are left out.
+// Linear but for one sort of the indices.
+template <typename TargetOf, typename Visit>
+void forEachName(std::size_t count, TargetOf targetOf, Visit visit) {
+  auto nameOf = [&](std::size_t i) {
+    Target target = targetOf(i);
+    return std::make_pair(target.namespaceName, target.name);
+  };
   std::vector<std::size_t> byName(count);
   std::iota(byName.begin(), byName.end(), std::size_t(0));
   std::stable_sort(byName.begin(), byName.end(),
@@ -65,7 +80,7 @@ void forEachName(std::size_t count, NameOf nameOf, Visit visit) {
     if (at == 0 || nameOf(byName[at]) != nameOf(byName[at - 1])) runStart[byName[at]] = at;
   }
   for (std::size_t index = 0; index < count; ++index) {
-    if (runStart[index] == kNoRun || nameOf(index).empty()) continue;
+    if (runStart[index] == kNoRun || nameOf(index).second.empty()) continue;
     std::size_t end = runStart[index] + 1;
     while (end < count && nameOf(byName[end]) == nameOf(index)) ++end;
     visit(&byName[runStart[index]], &byName[0] + end);

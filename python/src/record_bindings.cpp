@@ -50,6 +50,9 @@ void bindFunction(py::module_& m) {
       .def("cppExamples", &NibwellFunction::cppExamples)
       .def("notes", &NibwellFunction::notes)
       .def("className", &textOf<NibwellFunction, &NibwellFunction::className>)
+      .def("namespaceName", &textOf<NibwellFunction, &NibwellFunction::namespaceName>,
+           "The named namespaces around the comment, joined by '::'; they qualify the "
+           "directive's target, not the Python names.")
       .def("isConst", &NibwellFunction::isConst, "1 for a const method, else 0.")
       .def("swigDocString", &textOf<NibwellFunction, &NibwellFunction::swigDocString>,
            "The single form, once generateSwigDocString() has rendered it.")
@@ -111,6 +114,10 @@ void bindClass(py::module_& m) {
            "The text generateSwigDocString() has appended so far.")
       .def("description", &NibwellClass::description)
       .def("name", &textOf<NibwellClass, &NibwellClass::name>)
+      .def("namespaceName", &textOf<NibwellClass, &NibwellClass::namespaceName>,
+           "The named namespaces around the comment, joined by '::'; they qualify the "
+           "directive's target, not the Python names.")
+      .def("notes", &NibwellClass::notes, "The notes of the class comment.")
       .def("classes", &NibwellClass::classes, "Nested classes are not read: always empty.")
       .def("pythonExamples", &NibwellClass::pythonExamples)
       .def("cppExamples", &NibwellClass::cppExamples)

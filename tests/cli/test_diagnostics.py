@@ -67,6 +67,19 @@ CASES = {
         ["1:1: warning: the header ends inside this comment: the docstring of 'f' keeps what "
          "was read, without its signature"],
     ),
+    "unread-comment": (
+        "/**\n * @function{f} @type{int}\n */\nint f();\n"
+        "  /// @class Shape\nclass Shape {};\n/** An ordinary comment. */\n",
+        ["1:1: warning: a comment that opens with \"/**\" is not read: open it with \"/*!\" for "
+         "its @function to be documented",
+         "5:3: warning: a comment that opens with \"///\" is not read: open it with \"/*!\" for "
+         "its @class to be documented"],
+    ),
+    "carriage-return-lines": (
+        "/*!\r * @function{f} @type{int}\r */\rint f();\r",
+        ["1:1: warning: the lines of this header end in a carriage return alone: nibwell reads "
+         "lines by their line feeds, so it reads no comment in it"],
+    ),
 }
 
 

@@ -79,3 +79,17 @@ def test_diagnostics_are_appended_to_a_given_list(tmp_path):
     assert documented == nibwell.Nibwell(header, "", {"int": "int"})
     with pytest.raises(TypeError):
         nibwell.Nibwell(header, diagnostics=())
+
+
+def test_records_know_their_namespace_and_class_notes(tmp_path):
+    header = tmp_path / "ns.h"
+    header.write_text("namespace acme::geo {\n/*!\n * @class Shape\n * @note Immutable.\n */\n"
+                      "class Shape {\n  /*!\n   * @function{area} @type{double}\n   */\n"
+                      "  double area();\n};\n}\n/*!\n * @function{f}\n */\nvoid f();\n")
+    docs = nibwell.Nibwell(header)
+    shape = docs.classes()[0]
+    assert (shape.namespaceName(), shape.methods()[0].namespaceName()) == ("acme::geo",) * 2
+    assert [note.str() for note in shape.notes()] == ["Immutable."]
+    assert docs.functions()[0].namespaceName() == ""
+    # Only the targets are qualified: Python text stays as Python sees it.
+    assert "acme::geo::Shape::area\n\"area()->double" in docs.swigDocString()

@@ -1,0 +1,45 @@
+// Following the namespaces of a header. Not installed.
+#ifndef NIBWELL_DETAIL_NAMESPACE_SCOPE_H_
+#define NIBWELL_DETAIL_NAMESPACE_SCOPE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nibwell::detail {
+
+// The named namespaces that enclose the code read so far, from the code outside comments, string
+// and character literals: "namespace a {", "namespace a::b {", "inline namespace v1 {" (SWIG
+// names those too), the "{" on a later line, and the "}" that closes each. Anonymous namespaces
+// and extern "C" blocks add no name; every other brace (a class, a function body) opens and
+// closes a block of no name.
+class NamespaceScope {
+ public:
+  // Follows one more line of code.
+  void see(std::string_view line);
+  // A reader took the rest of the comment that the line seen last opened, through its "*/".
+  void commentTaken() { inComment_ = false; }
+  // A reader took `count` opening braces whose closing braces are still to come.
+  void openBlocks(int count);
+  // The enclosing named namespaces, joined by "::"; empty outside all of them.
+  const std::string& current() const { return current_; }
+
+ private:
+  enum class Pending { kNothing, kNamespace, kExtern, kExternBlock };
+
+  void word(std::string_view word);
+  void open();
+  void close();
+
+  bool inComment_ = false;
+  Pending pending_ = Pending::kNothing;
+  bool nameContinues_ = true;
+  std::string pendingName_;
+  // The size of current_ before each open brace, for its closing brace to cut back to.
+  std::vector<std::size_t> opened_;
+  std::string current_;
+};
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_NAMESPACE_SCOPE_H_

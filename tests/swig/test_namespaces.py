@@ -1,0 +1,90 @@
+"""Headers written in namespaces, through real SWIG and CPython: every documented function,
+class, method and constructor gets its own docstring, which SWIG attaches only to a target
+qualified with the namespaces around it."""
+
+import os
+import subprocess
+import sys
+import sysconfig
+from pathlib import Path
+
+import pytest
+
+PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
+HEADER = Path(__file__).resolve().parent / "data" / "namespaces.h"
+
+# SWIG flattens namespaces into one module, so the two dots need names of their own there.
+INTERFACE = """%module {module}
+%rename(dot_int) acme::dot(int, int);
+%include "docstrings.i"
+%{{
+#include "{header}"
+%}}
+%include "{header}"
+"""
+
+
+def build_module(directory: Path, module: str, header: Path):
+    """Writes the docstrings of `header`, builds the SWIG module `module` in `directory` and
+    imports it."""
+    subprocess.run([PROGRAM, "-o", directory / "docstrings.i", "--werror", "-Wno-unmapped-type", header], check=True)
+    (directory / f"{module}.i").write_text(INTERFACE.format(module=module, header=header))
+    subprocess.run(["swig", "-python", "-c++", "-o", directory / "wrap.cxx",
+                    directory / f"{module}.i"], check=True, cwd=directory)
+    suffix = sysconfig.get_config_var("EXT_SUFFIX")
+    subprocess.run(["g++", "-shared", "-fPIC", "-w", f"-I{sysconfig.get_paths()['include']}",
+                    directory / "wrap.cxx", "-o", directory / f"_{module}{suffix}"], check=True)
+    sys.path.insert(0, str(directory))
+    try:
+        return __import__(module)
+    finally:
+        sys.path.remove(str(directory))
+
+
+@pytest.fixture(scope="module")
+def module(tmp_path_factory):
+    return build_module(tmp_path_factory.mktemp("namespaces"), "namespaced", HEADER)
+
+
+@pytest.mark.parametrize("path, first_line", [
+    ("outside", "outside()->int"),                      # outside all namespaces
+    ("Vector2", "Description"),                         # a class in nested namespaces
+    ("Vector2.__init__", "Vector2(x)"),                 # its constructor
+    ("Vector2.length", "length()->float"),              # its method
+    ("dot", "dot(a, b)->float"),                        # one of two dots, in nested namespaces
+    ("dot_int", "dot(a, b)->int"),                      # the other, in the outer one
+    ("checksum", "checksum()->int"),                    # extern "C" inside a namespace
+    ("load", "load()->int"),                            # the namespace a::b form
+    ("version", "version()->int"),                      # an inline namespace
+])
+def test_each_documented_name_has_its_own_docstring(module, path, first_line):
+    target = module
+    for part in path.split("."):
+        target = getattr(target, part)
+    doc = target.__doc__
+    assert doc, f"{path} has no docstring"
+    if first_line is not None:
+        assert doc.strip().startswith(first_line), doc
+
+
+def test_functions_of_one_name_in_two_namespaces_are_no_overloads(module):
+    assert "Version" not in module.dot.__doc__ + module.dot_int.__doc__
+
+
+def test_a_class_note_is_a_section_of_the_class_docstring(module):
+    doc = module.Vector2.__doc__
+    assert doc.index("Description") < doc.index("Note") and "kept as given" in doc
+
+
+def test_targets_are_qualified_and_python_text_is_not(tmp_path):
+    result = subprocess.run([PROGRAM, "-o", "-", HEADER], check=True, capture_output=True,
+                            text=True)
+    targets = [line for line in result.stdout.splitlines()
+               if line and not line.startswith(('"', ';', '%'))]
+    assert targets == ["outside", "acme::linalg::dot", "acme::checksum", "acme::dot",
+                       "acme::io::load", "acme::v1::version", "acme::linalg::Vector2",
+                       "acme::linalg::Vector2::Vector2", "acme::linalg::Vector2::length"]
+    stubs = subprocess.run([PROGRAM, "--stubs", "-", "-o", os.devnull, HEADER], check=False,
+                           capture_output=True, text=True)
+    if stubs.returncode == 0 and stubs.stdout:
+        assert "acme" not in stubs.stdout
