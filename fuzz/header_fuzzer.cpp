@@ -17,6 +17,7 @@
 #include <nibwell/nibwell.h>
 
 #include "fuzz_fixture.h"
+#include "reference_scope.h"
 
 namespace {
 
@@ -35,22 +36,69 @@ void writeHeader(const uint8_t* data, size_t size) {
   close(fd);
 }
 
+// The records of a header, each with the namespaces around its comment.
+struct ReferenceRecords {
+  std::vector<NibwellFunction> functions;
+  std::vector<NibwellClass> classes;
+};
+
+// What a reference record's namespace is: the scope's, while it is known. After a class body
+// that left braces open (a nested "};" ended it early), the library's count of them is taken on
+// trust: the set's own namespace for the record at `index` stands.
+std::string namespaceOf(const fuzz::ReferenceScope& scope, bool known,
+                        const std::vector<std::string>& setNamespaces, std::size_t index) {
+  if (known || index >= setNamespaces.size()) return scope.current();
+  return setNamespaces[index];
+}
+
 // The scan as the library documents it: every "/*!" line whose next line names a function or a
-// class hands the stream to that record's reader.
-void scanReference(std::istream& stream, std::vector<NibwellFunction>& functions,
-                   std::vector<NibwellClass>& classes) {
+// class hands the stream to that record's reader; the namespaces are followed in the code the
+// scan reads itself.
+ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
+  std::vector<std::string> functionNamespaces;
+  for (const NibwellFunction& record : set.functions()) {
+    functionNamespaces.push_back(record.namespaceName());
+  }
+  std::vector<std::string> classNamespaces;
+  for (const NibwellClass& record : set.classes()) {
+    classNamespaces.push_back(record.namespaceName());
+  }
+  std::istringstream stream(header);
+  ReferenceRecords records;
+  fuzz::ReferenceScope scope;
+  bool known = true;
   std::string line;
   while (std::getline(stream, line)) {
+    scope.see(line);
     if (!docStringStart(line)) continue;
     std::string kind = getDocStringType(&stream, line);
+    std::streamoff start = stream.tellg();
     if (kind == "function") {
-      functions.emplace_back(&stream, "", workspace->directory(), fuzz::functionTypes(),
-                             fuzz::parameterTypes());
-    } else if (kind == "class") {
-      classes.emplace_back(&stream, workspace->directory(), fuzz::functionTypes(),
+      NibwellFunction read(&stream, "", workspace->directory(), fuzz::functionTypes(),
                            fuzz::parameterTypes());
+      nibwell::FunctionDoc doc = read.doc();
+      doc.namespaceName = namespaceOf(scope, known, functionNamespaces, records.functions.size());
+      records.functions.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
+      scope.commentTaken();
+    } else if (kind == "class") {
+      NibwellClass read(&stream, workspace->directory(), fuzz::functionTypes(),
+                        fuzz::parameterTypes());
+      nibwell::ClassDoc doc = read.doc();
+      doc.namespaceName = namespaceOf(scope, known, classNamespaces, records.classes.size());
+      for (auto* methods : {&doc.methods, &doc.overloadedMethods}) {
+        for (nibwell::FunctionDoc& method : *methods) method.namespaceName = doc.namespaceName;
+      }
+      records.classes.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
+      scope.commentTaken();
+      std::streamoff end = stream.good() ? std::streamoff(stream.tellg())
+                                         : static_cast<std::streamoff>(header.size());
+      std::string body =
+          header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+      known = known && std::count(body.begin(), body.end(), '{') ==
+                           std::count(body.begin(), body.end(), '}');
     }
   }
+  return records;
 }
 
 // The diagnostic names a known warning and a line and byte column of the header (the column
@@ -89,10 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               &diagnostics);
   for (const NibwellDiagnostic& diagnostic : diagnostics) checkDiagnostic(diagnostic, header);
 
-  std::istringstream stream(header);
-  std::vector<NibwellFunction> functions;
-  std::vector<NibwellClass> classes;
-  scanReference(stream, functions, classes);
+  ReferenceRecords reference = scanReference(header, set);
+  std::vector<NibwellFunction>& functions = reference.functions;
+  std::vector<NibwellClass>& classes = reference.classes;
   fuzz::check(set.functions() == functions, "the set's functions are those of the scan");
   fuzz::check(set.classes() == classes, "the set's classes are those of the scan");
 

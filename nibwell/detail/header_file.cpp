@@ -12,7 +12,7 @@ namespace nibwell::detail {
 namespace {
 
 // Memory is given back in steps of this many bytes, behind the reader by as many.
-constexpr std::size_t kReleaseStep = std::size_t(8) << 20;
+constexpr std::size_t kReleaseStep = std::size_t(1) << 20;
 
 std::uintptr_t pageStart(const char* position) {
   static const auto kPageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
