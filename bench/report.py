@@ -24,10 +24,10 @@ import sys
 MEBIBYTE = 1 << 20
 
 # The targets: time at most 2x the floor's on 50 MiB; time per MiB on 100 MiB within 1.2x of
-# that on 10 MiB; peak RSS at most 2.5x the header size on 100 MiB.
+# that on 10 MiB; peak RSS at most 1.5x the header size on 100 MiB.
 MAX_TIME_RATIO = 2.0
 MAX_SCALING = 1.2
-MAX_RSS_RATIO = 2.5
+MAX_RSS_RATIO = 1.5
 # Warnings on (the default) cost at most 5% more than warnings off (-w).
 MAX_WARNINGS_COST = 1.05
 
