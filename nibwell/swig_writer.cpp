@@ -16,12 +16,14 @@ void SwigInterfaceWriter::addFunction(FunctionDoc function) {
   }
   std::string& chunk = chunks_.back();
   std::size_t offset = chunk.size();
-  detail::appendFunctionLiterals(chunk, function);
+  std::size_t signatureSize = detail::appendFunctionLiterals(chunk, function, style_);
   functions_.push_back(
-      {std::move(function.name), chunks_.size() - 1, offset, chunk.size() - offset});
+      {std::move(function.name), chunks_.size() - 1, offset, chunk.size() - offset, signatureSize});
 }
 
-void SwigInterfaceWriter::addClass(ClassDoc record) { detail::appendClassText(classes_, record); }
+void SwigInterfaceWriter::addClass(ClassDoc record) {
+  detail::appendClassText(classes_, record, style_);
+}
 
 std::string_view SwigInterfaceWriter::literalsOf(const Function& function) const {
   return std::string_view(chunks_[function.chunk]).substr(function.offset, function.size);
@@ -29,6 +31,7 @@ std::string_view SwigInterfaceWriter::literalsOf(const Function& function) const
 
 void SwigInterfaceWriter::writeTo(std::ostream& out) {
   std::string text;
+  std::vector<detail::VersionLiterals> versions;
   detail::forEachName(
       functions_.size(), [&](std::size_t i) -> const std::string& { return functions_[i].name; },
       [&](const std::size_t* first, const std::size_t* end) {
@@ -37,12 +40,12 @@ void SwigInterfaceWriter::writeTo(std::ostream& out) {
           const Function& function = functions_[*first];
           detail::appendSingleForm(text, "", function.name, literalsOf(function));
         } else {
+          versions.clear();
           for (const std::size_t* at = first; at != end; ++at) {
             const Function& function = functions_[*at];
-            detail::appendOverloadForm(text, "", function.name, literalsOf(function),
-                                       static_cast<int>(at - first + 1));
+            versions.push_back({literalsOf(function), function.signatureSize});
           }
-          text += ';';
+          detail::appendOverloadDirective(text, "", functions_[*first].name, versions, style_);
         }
         out << text;
       });

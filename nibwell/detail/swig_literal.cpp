@@ -74,13 +74,16 @@ void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
   appendEscapedLine(out, text.substr(start), escaping);
 }
 
-void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping) {
-  out += "\"    ";
+void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping,
+                            std::string_view indent) {
+  out += '"';
+  out += indent;
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
        start = feed + 1) {
     appendEscapedLine(out, text.substr(start, feed - start), escaping);
-    out += "\\n\"\n\"    ";
+    out += "\\n\"\n\"";
+    out += indent;
   }
   appendEscapedLine(out, text.substr(start), escaping);
   out += "\"\n";
