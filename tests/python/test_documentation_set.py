@@ -79,3 +79,14 @@ def test_diagnostics_are_appended_to_a_given_list(tmp_path):
     assert documented == nibwell.Nibwell(header, "", {"int": "int"})
     with pytest.raises(TypeError):
         nibwell.Nibwell(header, diagnostics=())
+
+
+def test_sphinx_style_is_the_same_text_by_every_way_out(shapes, tmp_path):
+    text = shapes.swigDocString(style="sphinx")
+    assert text != shapes.swigDocString() and '"::\\n"\n' in text
+    shapes.writeSwigDocString(tmp_path / "shapes.i", "sphinx")
+    with open(tmp_path / "stream.i", "w") as out:
+        shapes.writeSwigDocString(out, style="sphinx")
+    assert (tmp_path / "shapes.i").read_text() == (tmp_path / "stream.i").read_text() == text
+    with pytest.raises(ValueError, match="'default' or 'sphinx', not 'rst'"):
+        shapes.swigDocString(style="rst")
