@@ -6,3 +6,4 @@ extensions = ["sphinx.ext.autodoc", "sphinx.ext.napoleon"]
 autoclass_content = "both"
 html_theme = "alabaster"
 html_theme_options = {"nosidebar": True}
+html_show_sourcelink = False
