@@ -36,8 +36,18 @@ class Shape {
 };
 """
 
+# An example section: "::" and a blank line before the code, a literal block.
+EXAMPLE = """\
+"\\nExample\\n"
+"--------------------\\n"
+"::\\n"
+"\\n"
+"    print(area(2.0))"
+"\\n"
+"""
+
 # The description right after the signature line, unindented; the return type alone on a line
-# above its text; the example as a literal block after "::" and a blank line.
+# above its text.
 AREA = """\
 %feature("docstring")
 area
@@ -60,13 +70,7 @@ area
 "--------------------\\n"
 "    Cached."
 "\\n"
-"\\nExample\\n"
-"--------------------\\n"
-"::\\n"
-"\\n"
-"    print(area(2.0))"
-"\\n"
-;"""
+""" + EXAMPLE + ";"
 
 # Every signature line first; each version under its label, two blank lines before a later one,
 # also after an example.
@@ -78,12 +82,7 @@ fit
 "\\n"
 "Version 1\\n"
 "\\n"
-"\\nExample\\n"
-"--------------------\\n"
-"::\\n"
-"\\n"
-"    print(area(2.0))"
-"\\n"
+""" + EXAMPLE + """\
 "\\n"
 "\\n"
 "Version 2\\n"
