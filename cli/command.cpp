@@ -24,6 +24,7 @@ struct Options {
   bool append = false;
   bool check = false;
   std::string stubs;
+  std::string style = "default";
   std::vector<std::string> warningValues;
   bool noWarnings = false;
   bool warningsAreErrors = false;
@@ -54,6 +55,11 @@ void defineOptions(CLI::App& app, Options& options) {
   app.add_option("--stubs", options.stubs,
                  "Also write the typed Python stub (.pyi) of the module SWIG builds")
       ->type_name("FILE");
+  app.add_option("--style", options.style,
+                 "Docstring layout: default, or sphinx for an API reference built with Sphinx's "
+                 "autodoc and napoleon")
+      ->type_name("STYLE")
+      ->check(CLI::IsMember({"default", "sphinx"}));
   app.add_option("-W", options.warningValues,
                  "-Wno-NAME turns the warning NAME off (-WNAME on again); see the README")
       ->type_name("NAME")
@@ -76,6 +82,11 @@ std::string exampleDirectory(const Options& options, const std::string& header) 
   return directory.empty() ? "." : directory;
 }
 
+// The option's value was checked when it was parsed.
+nibwell::DocStringStyle docStringStyle(const Options& options) {
+  return *nibwell::docStringStyleNamed(options.style);
+}
+
 // Where the command writes: the interface file (nowhere when only a stub is asked for) and the
 // stub.
 struct Outputs {
@@ -86,7 +97,7 @@ struct Outputs {
 // Hands every record to the writers of the outputs asked for.
 class Writers : public nibwell::RecordSink {
  public:
-  explicit Writers(Outputs outputs) : outputs_(outputs) {}
+  Writers(Outputs outputs, nibwell::DocStringStyle style) : outputs_(outputs), interface_(style) {}
 
   void addFunction(nibwell::FunctionDoc function) override {
     if (outputs_.stub) outputs_.stub->addFunction(function);
@@ -118,7 +129,7 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
   nibwell::HeaderReader reader(tables.function, tables.parameter);
-  Writers writers(outputs);
+  Writers writers(outputs, docStringStyle(options));
   for (const std::string& header : options.headers) {
     reader.readFile(header, exampleDirectory(options, header), writers, onDiagnostic);
     printer.flush();
@@ -160,7 +171,7 @@ bool isUpToDate(const std::string& path, const std::string& text, std::ostream& 
 
 int checkOutputs(const Options& options, const TypeTables& tables, std::ostream& err) {
   std::ostringstream interface;
-  nibwell::StubWriter stub;
+  nibwell::StubWriter stub(docStringStyle(options));
   Outputs outputs{writesInterfaceFile(options) ? &interface : nullptr,
                   options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
@@ -184,7 +195,7 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
                             : !toStandardOutput            ? nullptr
                             : options.warnings.areErrors() ? &held
                                                            : &out;
-  nibwell::StubWriter stub;
+  nibwell::StubWriter stub(docStringStyle(options));
   Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
   if (outputs.stub) {

@@ -1,5 +1,5 @@
 # nibwell_add_docstrings(<output.i> HEADERS <header>... [EXAMPLES <dir>] [TYPES <file>]
-#                        [STUBS <file.pyi>] [WERROR] [TARGET <name>])
+#                        [STUBS <file.pyi>] [STYLE <style>] [WERROR] [TARGET <name>])
 #
 # Adds a build rule that runs the nibwell program over the headers and writes their SWIG
 # docstring directives to <output.i>. The file is rebuilt when a header, a file under the example
@@ -10,6 +10,8 @@
 #   EXAMPLES  the directory of the example files; without it, each header's own directory.
 #   TYPES     a JSON file of type tables, merged into nibwell's built-in table.
 #   STUBS     also write the typed Python stub of the module to this file.
+#   STYLE     the docstring layout: default, or sphinx for an API reference built with Sphinx's
+#             autodoc and napoleon extensions (the stub's docstrings follow it too).
 #   WERROR    fail the build on any warning about the comments (the warnings are in the build
 #             log either way), leaving the files as they were.
 #   TARGET    also add a custom target of this name (part of ALL) that builds the file, to build
@@ -24,7 +26,7 @@
 include_guard(GLOBAL)
 
 function(nibwell_add_docstrings output)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR" "EXAMPLES;TYPES;TARGET;STUBS" "HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR" "EXAMPLES;TYPES;TARGET;STUBS;STYLE" "HEADERS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "nibwell_add_docstrings: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -53,6 +55,13 @@ function(nibwell_add_docstrings output)
     cmake_path(ABSOLUTE_PATH arg_STUBS BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
     list(APPEND command --stubs "${arg_STUBS}")
     list(APPEND outputs "${arg_STUBS}")
+  endif()
+  if(DEFINED arg_STYLE)
+    if(NOT arg_STYLE MATCHES "^(default|sphinx)$")
+      message(FATAL_ERROR
+        "nibwell_add_docstrings: STYLE must be default or sphinx, not '${arg_STYLE}'")
+    endif()
+    list(APPEND command --style "${arg_STYLE}")
   endif()
   if(arg_WERROR)
     list(APPEND command --werror)

@@ -77,27 +77,29 @@ std::map<std::string, std::string>& Nibwell::parameterCppPyTypes() { return para
 
 std::string Nibwell::exampleDirectory() const { return exampleDirectory_; }
 
-std::string Nibwell::swigDocString() const {
+std::string Nibwell::swigDocString(nibwell::DocStringStyle style) const {
   std::string text;
-  nibwell::detail::appendFunctionDirectives(text, functions_);
-  for (const nibwell::ClassDoc& record : classes_) nibwell::detail::appendClassText(text, record);
+  nibwell::detail::appendFunctionDirectives(text, functions_, style);
+  for (const nibwell::ClassDoc& record : classes_) {
+    nibwell::detail::appendClassText(text, record, style);
+  }
   return text;
 }
 
-bool Nibwell::writeSwigDocString(std::ostream& out) const {
+bool Nibwell::writeSwigDocString(std::ostream& out, nibwell::DocStringStyle style) const {
   auto write = [&out](const std::string& directive) { out << directive; };
-  nibwell::detail::writeFunctionDirectives(functions_, write);
+  nibwell::detail::writeFunctionDirectives(functions_, write, style);
   std::string text;
   for (const nibwell::ClassDoc& record : classes_) {
     text.clear();
-    nibwell::detail::appendClassText(text, record);
+    nibwell::detail::appendClassText(text, record, style);
     out << text;
   }
   return static_cast<bool>(out);
 }
 
-bool Nibwell::writeSwigDocString(const std::string& path) const {
-  std::string text = swigDocString();
+bool Nibwell::writeSwigDocString(const std::string& path, nibwell::DocStringStyle style) const {
+  std::string text = swigDocString(style);
   return text.empty() || writeTextToFile(path, text, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/docstring_style.h>
 #include <nibwell/documentation.h>
 #include <nibwell/header_reader.h>
 #include <nibwell/nibwell_class.h>
@@ -55,17 +56,21 @@ class NIBWELL_EXPORT Nibwell {
 
   // The text writeSwigDocString() appends: the directives of every function record, then of
   // every class record. Free functions that share a name form one overload directive, and a
-  // record without a name is left out, since SWIG would apply it to every declaration.
-  std::string swigDocString() const;
+  // record without a name is left out, since SWIG would apply it to every declaration. The
+  // docstrings are laid out in `style`.
+  std::string swigDocString(
+      nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 
-  // Writes swigDocString() to `out`, record by record, so the whole text is never held in
+  // Writes swigDocString(style) to `out`, record by record, so the whole text is never held in
   // memory. Returns false when the stream failed.
-  bool writeSwigDocString(std::ostream& out) const;
+  bool writeSwigDocString(std::ostream& out,
+                          nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 
-  // Appends swigDocString() to `path`. The set does not change, and a set with nothing to write
-  // leaves the path untouched. Returns true when every write
+  // Appends swigDocString(style) to `path`. The set does not change, and a set with nothing to
+  // write leaves the path untouched. Returns true when every write
   // succeeded.
-  bool writeSwigDocString(const std::string& path) const;
+  bool writeSwigDocString(const std::string& path,
+                          nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 
   bool operator==(const Nibwell& other) const;
   bool operator!=(const Nibwell& other) const { return !(*this == other); }

@@ -40,11 +40,11 @@ struct ShownText {
     appendResolved(out, text);
     out += '\n';
   }
-  void text(std::string_view text, detail::Escaping escaping) {
+  void text(std::string_view text, detail::Escaping escaping, std::string_view indent) {
     std::size_t start = 0;
     for (std::size_t feed;; start = feed + 1) {
       feed = text.find('\n', start);
-      out += "    ";
+      out += indent;
       std::string_view line = text.substr(start, feed - start);
       // Comment text keeps the escapes its author wrote; example code is shown as it is.
       if (escaping == detail::Escaping::kDocString) {
@@ -99,7 +99,7 @@ bool hasAnnotationShape(std::string_view type) {
 
 }  // namespace
 
-StubWriter::Function StubWriter::function(const FunctionDoc& record) {
+StubWriter::Function StubWriter::function(const FunctionDoc& record) const {
   Function function;
   function.name = record.name;
   for (const ParameterDoc& parameter : record.parameters) {
@@ -108,7 +108,7 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record) {
   function.returnType = record.type.empty() ? "None" : record.pyType;
   ShownText shown{function.docString};
   std::string scratch;
-  detail::writeFunctionDocString(shown, record, scratch);
+  detail::writeFunctionDocString(shown, record, style_, scratch);
   function.isStatic = isStaticDeclaration(record.cppDeclaration);
   return function;
 }
@@ -121,7 +121,7 @@ void StubWriter::addClass(ClassDoc record) {
   if (!detail::isPythonIdentifier(record.name)) return;
   Class stubClass{record.name, {}, {}};
   ShownText shown{stubClass.docString};
-  detail::writeClassDocString(shown, record);
+  detail::writeClassDocString(shown, record, style_);
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
       bool isConstructor = method.name == record.name;

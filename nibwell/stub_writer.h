@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/docstring_style.h>
 #include <nibwell/documentation.h>
 #include <nibwell/header_reader.h>
 #include <nibwell/nibwell_export.h>
@@ -15,6 +16,9 @@ namespace nibwell {
 
 class NIBWELL_EXPORT StubWriter : public RecordSink {
  public:
+  // The docstrings are laid out in `style`, as the interface file's are.
+  explicit StubWriter(DocStringStyle style = DocStringStyle::kDefault) : style_(style) {}
+
   // Functions and classes whose names are no Python identifiers are left out: the module has no
   // such names.
   void addFunction(FunctionDoc function) override;
@@ -42,13 +46,14 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
     std::vector<Function> methods;
   };
 
-  static Function function(const FunctionDoc& record);
+  Function function(const FunctionDoc& record) const;
   std::string annotation(const std::string& pyType) const;
   void appendDefinitions(std::string& text, const std::vector<Function>& functions,
                          const std::string& indent, bool isMethod) const;
   void appendDefinition(std::string& text, const Function& function, const std::string& indent,
                         bool isMethod, bool overloaded) const;
 
+  DocStringStyle style_;
   std::vector<Function> functions_;
   std::vector<Class> classes_;
   std::set<std::string, std::less<>> classNames_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/docstring_style.h>
 #include <nibwell/documentation.h>
 #include <nibwell/header_reader.h>
 #include <nibwell/nibwell_export.h>
@@ -18,6 +19,8 @@ namespace nibwell {
 // a name form one overload directive, where the first of them stands.
 class NIBWELL_EXPORT SwigInterfaceWriter : public RecordSink {
  public:
+  explicit SwigInterfaceWriter(DocStringStyle style = DocStringStyle::kDefault) : style_(style) {}
+
   void addFunction(FunctionDoc function) override;
   void addClass(ClassDoc record) override;
 
@@ -31,10 +34,12 @@ class NIBWELL_EXPORT SwigInterfaceWriter : public RecordSink {
     std::size_t chunk;
     std::size_t offset;
     std::size_t size;
+    std::size_t signatureSize;
   };
 
   std::string_view literalsOf(const Function& function) const;
 
+  DocStringStyle style_;
   // Rendered texts are kept in chunks that never move, so that keeping them costs no copying.
   std::vector<std::string> chunks_;
   std::vector<Function> functions_;

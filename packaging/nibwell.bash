@@ -43,6 +43,10 @@ _nibwell()
             _filedir -d
             return
             ;;
+        --style)
+            COMPREPLY=($(compgen -W 'default sphinx' -- "$cur"))
+            return
+            ;;
         -W)
             _nibwell_complete_warning "$cur" ""
             return

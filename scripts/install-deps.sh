@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   libcli11-dev nlohmann-json3-dev
   swig python3-dev python3-pytest python3-venv python3-pip python3-setuptools python3-wheel
-  pybind11-dev python3-pybind11 mypy
+  pybind11-dev python3-pybind11 mypy python3-sphinx chromium fonts-dejavu-core
   clang-14 libclang-rt-14-dev time
   help2man bash-completion dpkg-dev file lintian man-db
 )

@@ -24,8 +24,8 @@ struct SwigLiterals {
     out += text;
     out += "\\n\"\n";
   }
-  void text(std::string_view text, Escaping escaping) {
-    appendIndentedLiterals(out, text, escaping);
+  void text(std::string_view text, Escaping escaping, std::string_view indent) {
+    appendIndentedLiterals(out, text, escaping, indent);
   }
 };
 
@@ -47,18 +47,48 @@ void appendOverloadHead(std::string& out, const Target& target, int version) {
   out += '\n';
 }
 
+// The overload directive of the Sphinx style: see appendOverloadDirective.
+void appendSphinxOverloadDirective(std::string& out, const Target& target,
+                                   const std::vector<VersionLiterals>& versions) {
+  appendPrefix(out, target);
+  out += '\n';
+  for (const VersionLiterals& version : versions) {
+    out += version.literals.substr(0, version.signatureSize);
+  }
+  SwigLiterals writer{out};
+  for (std::size_t index = 0; index < versions.size(); ++index) {
+    writer.fixed(kSeparator);
+    if (index > 0) writer.fixed(kSeparator);
+    writer.line("Version " + std::to_string(index + 1));
+    writer.fixed(kSeparator);
+    out += versions[index].literals.substr(versions[index].signatureSize);
+  }
+  out += ';';
+}
+
 // The directives of the records of one name, `first` to `end` indices into `functions`: the
 // single form for one record, an overload directive for more.
 void appendNameRun(std::string& out, const std::vector<FunctionDoc>& functions,
-                   const std::size_t* first, const std::size_t* end) {
+                   const std::size_t* first, const std::size_t* end, DocStringStyle style) {
+  const FunctionDoc& function = functions[*first];
   if (end - first == 1) {
-    appendSingleForm(out, functions[*first]);
+    appendSingleForm(out, function, style);
     return;
   }
+  thread_local std::string rendered;
+  rendered.clear();
+  std::vector<std::size_t> ends;
+  std::vector<std::size_t> signatureSizes;
   for (const std::size_t* at = first; at != end; ++at) {
-    appendOverloadForm(out, functions[*at], static_cast<int>(at - first + 1));
+    signatureSizes.push_back(appendFunctionLiterals(rendered, functions[*at], style));
+    ends.push_back(rendered.size());
   }
-  out += ';';
+  std::vector<VersionLiterals> versions;
+  for (std::size_t index = 0, start = 0; index < ends.size(); start = ends[index++]) {
+    versions.push_back(
+        {std::string_view(rendered).substr(start, ends[index] - start), signatureSizes[index]});
+  }
+  appendOverloadDirective(out, targetOf(function), versions, style);
 }
 
 }  // namespace
@@ -70,10 +100,15 @@ void appendPrefix(std::string& out, const Target& target) {
   out += target.name;
 }
 
-void appendFunctionLiterals(std::string& out, const FunctionDoc& function) {
+std::size_t appendFunctionLiterals(std::string& out, const FunctionDoc& function,
+                                   DocStringStyle style) {
   SwigLiterals writer{out};
   thread_local std::string scratch;
-  writeFunctionDocString(writer, function, scratch);
+  std::size_t start = out.size();
+  writeSignatureLine(writer, function, scratch);
+  std::size_t signatureSize = out.size() - start;
+  writeFunctionSections(writer, function, style, scratch);
+  return signatureSize;
 }
 
 void appendParameterLiterals(std::string& out, const ParameterDoc& parameter) {
@@ -89,10 +124,10 @@ void appendSingleForm(std::string& out, const Target& target, std::string_view l
   out += ';';
 }
 
-void appendSingleForm(std::string& out, const FunctionDoc& function) {
+void appendSingleForm(std::string& out, const FunctionDoc& function, DocStringStyle style) {
   appendPrefix(out, targetOf(function));
   out += '\n';
-  appendFunctionLiterals(out, function);
+  appendFunctionLiterals(out, function, style);
   out += ';';
 }
 
@@ -107,43 +142,57 @@ void appendOverloadForm(std::string& out, const FunctionDoc& function, int versi
   appendFunctionLiterals(out, function);
 }
 
-void appendClassDirective(std::string& out, const ClassDoc& record) {
+void appendOverloadDirective(std::string& out, const Target& target,
+                             const std::vector<VersionLiterals>& versions, DocStringStyle style) {
+  if (style == DocStringStyle::kSphinx) {
+    appendSphinxOverloadDirective(out, target, versions);
+    return;
+  }
+  for (std::size_t index = 0; index < versions.size(); ++index) {
+    appendOverloadForm(out, target, versions[index].literals, static_cast<int>(index + 1));
+  }
+  out += ';';
+}
+
+void appendClassDirective(std::string& out, const ClassDoc& record, DocStringStyle style) {
   // A directive without a target would document every declaration that has no docstring.
   if (record.name.empty()) return;
   appendPrefix(out, {record.namespaceName, {}, record.name});
   out += '\n';
   std::size_t sectionsStart = out.size();
   SwigLiterals writer{out};
-  writeClassDocString(writer, record);
+  writeClassDocString(writer, record, style);
   // A directive without a value would give the class the docstring "1".
   if (out.size() == sectionsStart) out += "\"\"\n";
   out += ';';
 }
 
 void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
-                             const std::function<void(const std::string&)>& write) {
+                             const std::function<void(const std::string&)>& write,
+                             DocStringStyle style) {
   std::string text;
   forEachName(
       functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
       [&](const std::size_t* first, const std::size_t* end) {
         text.clear();
-        appendNameRun(text, functions, first, end);
+        appendNameRun(text, functions, first, end, style);
         write(text);
       });
 }
 
-void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions) {
+void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions,
+                              DocStringStyle style) {
   forEachName(
       functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
       [&](const std::size_t* first, const std::size_t* end) {
-        appendNameRun(out, functions, first, end);
+        appendNameRun(out, functions, first, end, style);
       });
 }
 
-void appendClassText(std::string& out, const ClassDoc& record) {
-  appendClassDirective(out, record);
-  appendFunctionDirectives(out, record.overloadedMethods);
-  appendFunctionDirectives(out, record.methods);
+void appendClassText(std::string& out, const ClassDoc& record, DocStringStyle style) {
+  appendClassDirective(out, record, style);
+  appendFunctionDirectives(out, record.overloadedMethods, style);
+  appendFunctionDirectives(out, record.methods, style);
 }
 
 }  // namespace nibwell::detail

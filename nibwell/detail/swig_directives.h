@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <nibwell/docstring_style.h>
 #include <nibwell/documentation.h>
 
 namespace nibwell::detail {
@@ -28,7 +29,9 @@ inline Target targetOf(const FunctionDoc& function) {
 void appendPrefix(std::string& out, const Target& target);
 
 // Appends the docstring of a function as literal lines: its signature line and sections.
-void appendFunctionLiterals(std::string& out, const FunctionDoc& function);
+// Returns how many of the characters appended are the signature line's.
+std::size_t appendFunctionLiterals(std::string& out, const FunctionDoc& function,
+                                   DocStringStyle style = DocStringStyle::kDefault);
 
 // The fragment of a parameter: its name line, then its description's lines and a separator line.
 void appendParameterLiterals(std::string& out, const ParameterDoc& parameter);
@@ -36,28 +39,46 @@ void appendParameterLiterals(std::string& out, const ParameterDoc& parameter);
 // The single form: a complete directive for one function, `literals` those of
 // appendFunctionLiterals, ending with ";".
 void appendSingleForm(std::string& out, const Target& target, std::string_view literals);
-void appendSingleForm(std::string& out, const FunctionDoc& function);
+void appendSingleForm(std::string& out, const FunctionDoc& function,
+                      DocStringStyle style = DocStringStyle::kDefault);
 
 // Part `version` of an overload directive: version 1 opens the directive, no version closes it.
 void appendOverloadForm(std::string& out, const Target& target, std::string_view literals,
                         int version);
 void appendOverloadForm(std::string& out, const FunctionDoc& function, int version);
 
+// The literals of one version of an overload, as appendFunctionLiterals wrote them.
+struct VersionLiterals {
+  std::string_view literals;
+  std::size_t signatureSize;
+};
+
+// The complete overload directive of the versions of one name, in order, ending with ";". The
+// Sphinx style has the signature lines of every version first, then each version's sections
+// after a one-line label and a blank line, two blank lines before each later label: napoleon ends
+// a section only there.
+void appendOverloadDirective(std::string& out, const Target& target,
+                             const std::vector<VersionLiterals>& versions, DocStringStyle style);
+
 // The directive of a class itself (without its methods'), when it has a name.
-void appendClassDirective(std::string& out, const ClassDoc& record);
+void appendClassDirective(std::string& out, const ClassDoc& record,
+                          DocStringStyle style = DocStringStyle::kDefault);
 
 // The directives of a list of functions: a name that occurs once in the single form; all records
 // of a repeated name, in list order, as one overload directive where the name's first record
 // stands (SWIG keeps only the last directive for a target). Records without a name are left out:
 // SWIG would apply such a directive to every declaration.
-void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions);
+void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions,
+                              DocStringStyle style = DocStringStyle::kDefault);
 // The same, handing each directive to `write` as soon as it is made.
 void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
-                             const std::function<void(const std::string&)>& write);
+                             const std::function<void(const std::string&)>& write,
+                             DocStringStyle style = DocStringStyle::kDefault);
 
 // The text of a class: its own directive, one directive per overloaded method name, then each
 // other method's directive.
-void appendClassText(std::string& out, const ClassDoc& record);
+void appendClassText(std::string& out, const ClassDoc& record,
+                     DocStringStyle style = DocStringStyle::kDefault);
 
 // Calls visit(first, end) for every target of a list of `count` records (`targetOf(i)` is record
 // i's), in the list order of the target's first record, with the indices of the target's records

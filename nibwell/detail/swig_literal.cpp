@@ -62,27 +62,30 @@ void appendEscapedLine(std::string& out, std::string_view line, Escaping escapin
   out.append(line, done, std::string_view::npos);
 }
 
-// Appends the lines of `text`, each escaped, with `separator` between every two.
-void appendJoinedLines(std::string& out, std::string_view text, Escaping escaping,
-                       std::string_view separator) {
+}  // namespace
+
+void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
        start = feed + 1) {
     appendEscapedLine(out, text.substr(start, feed - start), escaping);
-    out += separator;
+    out += '\n';
   }
   appendEscapedLine(out, text.substr(start), escaping);
 }
 
-}  // namespace
-
-void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
-  appendJoinedLines(out, text, escaping, "\n");
-}
-
-void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping) {
-  out += "\"    ";
-  appendJoinedLines(out, text, escaping, "\\n\"\n\"    ");
+void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping,
+                            std::string_view indent) {
+  out += '"';
+  out += indent;
+  std::size_t start = 0;
+  for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
+       start = feed + 1) {
+    appendEscapedLine(out, text.substr(start, feed - start), escaping);
+    out += "\\n\"\n\"";
+    out += indent;
+  }
+  appendEscapedLine(out, text.substr(start), escaping);
   out += "\"\n";
 }
 

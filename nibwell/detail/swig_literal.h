@@ -22,10 +22,11 @@ enum class Escaping {
 // Appends `text` escaped as `escaping` says.
 void appendEscaped(std::string& out, std::string_view text, Escaping escaping);
 
-// Appends the lines of `text` as literals indented by four spaces, one per line, escaped as
+// Appends the lines of `text` as literals indented by `indent`, one per line, escaped as
 // `escaping` says: every line but the last ends with \n inside its literal, and every literal
 // line ends with a line feed.
-void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping);
+void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping,
+                            std::string_view indent = "    ");
 
 }  // namespace nibwell::detail
 

@@ -91,11 +91,12 @@ def writeStubs(
     headers: "Sequence[Union[str, os.PathLike[str]]]",
     examples: "Optional[Union[str, os.PathLike[str]]]" = None,
     types: "Optional[Union[str, os.PathLike[str]]]" = None,
+    style: str = "default",
 ) -> None:
     """Writes the typed stub (.pyi) of the module SWIG builds from the headers, as
-    `nibwell --stubs stubPath [-e examples] [-t types] headers...` does, and raises
-    RuntimeError with the command's message when it cannot."""
-    arguments = ["--stubs", os.fspath(stubPath)]
+    `nibwell --stubs stubPath [-e examples] [-t types] [--style style] headers...` does, and
+    raises RuntimeError with the command's message when it cannot."""
+    arguments = ["--stubs", os.fspath(stubPath), "--style", style]
     if examples is not None:
         arguments += ["--examples", os.fspath(examples)]
     if types is not None:

@@ -3,11 +3,14 @@
 import builtins
 import os
 from _typeshed import SupportsWrite
-from typing import Iterator, List, Mapping, MutableMapping, Optional, Sequence, Tuple, Union, overload
+from typing import (Iterator, List, Literal, Mapping, MutableMapping, Optional, Sequence, Tuple,
+                    Union, overload)
 
 _StrPath = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 _TableArgument = Optional[Mapping[str, str]]
 _Writable = Union[SupportsWrite[bytes], SupportsWrite[str]]
+# The docstring layouts: see DocStringStyle in the C++ library.
+_Style = Literal["default", "sphinx"]
 
 class TypeTable(MutableMapping[str, str]):
     """A type table: C++ type text -> Python type text.
@@ -314,16 +317,16 @@ class Nibwell:
     def parameterCppPyTypes(self) -> TypeTable:
         """The set's own parameter type table."""
     def exampleDirectory(self) -> str: ...
-    def swigDocString(self) -> str:
+    def swigDocString(self, style: _Style = "default") -> str:
         """The text writeSwigDocString() appends: the directives of every function record,
-        then of every class record."""
+        then of every class record, laid out in the style 'default' or 'sphinx'."""
     @overload
-    def writeSwigDocString(self, path: _StrPath) -> None:
-        """Appends swigDocString() to path; a set with nothing to write leaves the path
+    def writeSwigDocString(self, path: _StrPath, style: _Style = "default") -> None:
+        """Appends swigDocString(style) to path; a set with nothing to write leaves the path
         untouched. OSError when the file cannot be written."""
     @overload
-    def writeSwigDocString(self, out: _Writable) -> None:
-        """Writes swigDocString() to the file out, record by record. A text file gets str
+    def writeSwigDocString(self, out: _Writable, style: _Style = "default") -> None:
+        """Writes swigDocString(style) to the file out, record by record. A text file gets str
         (surrogateescape), any other file bytes."""
     def __copy__(self) -> Nibwell: ...
     def __deepcopy__(self, memo: object) -> Nibwell: ...

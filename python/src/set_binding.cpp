@@ -24,6 +24,12 @@ namespace py = pybind11;
 
 namespace {
 
+nibwell::DocStringStyle styleNamed(const std::string& name) {
+  std::optional<nibwell::DocStringStyle> style = nibwell::docStringStyleNamed(name);
+  if (!style) throw py::value_error("style must be 'default' or 'sphinx', not '" + name + "'");
+  return *style;
+}
+
 // The library reads a header that cannot be opened as an empty one; Python callers expect the
 // error itself, so the header is tried here first.
 void checkReadableFile(const PathText& path) {
@@ -120,31 +126,39 @@ void bindSet(py::module_& m) {
       .def("parameterCppPyTypes", &Nibwell::parameterCppPyTypes,
            py::return_value_policy::reference_internal, "The set's own parameter type table.")
       .def("exampleDirectory", &textOf<Nibwell, &Nibwell::exampleDirectory>)
-      .def("swigDocString", &textOf<Nibwell, &Nibwell::swigDocString>,
-           py::call_guard<py::gil_scoped_release>(),
-           "The text writeSwigDocString() appends: the directives of every function record, "
-           "then of every class record.")
+      .def(
+          "swigDocString",
+          [](const Nibwell& self, const std::string& style) {
+            nibwell::DocStringStyle layout = styleNamed(style);
+            py::gil_scoped_release released;
+            return Text{self.swigDocString(layout)};
+          },
+          py::arg("style") = "default",
+          "The text writeSwigDocString() appends: the directives of every function record, "
+          "then of every class record, laid out in the style 'default' or 'sphinx'.")
       .def(
           "writeSwigDocString",
-          [](const Nibwell& self, const PathText& path) {
-            writeOrRaise(path, [&] { return self.writeSwigDocString(path.bytes); });
+          [](const Nibwell& self, const PathText& path, const std::string& style) {
+            nibwell::DocStringStyle layout = styleNamed(style);
+            writeOrRaise(path, [&] { return self.writeSwigDocString(path.bytes, layout); });
           },
-          py::arg("path"),
-          "Appends swigDocString() to path; a set with nothing to write leaves the path "
+          py::arg("path"), py::arg("style") = "default",
+          "Appends swigDocString(style) to path; a set with nothing to write leaves the path "
           "untouched. OSError when the file cannot be written.")
       .def(
           "writeSwigDocString",
-          [](const Nibwell& self, const py::object& out) {
+          [](const Nibwell& self, const py::object& out, const std::string& style) {
+            nibwell::DocStringStyle layout = styleNamed(style);
             PythonOutput output(out);
-            bool written = self.writeSwigDocString(output.stream());
+            bool written = self.writeSwigDocString(output.stream(), layout);
             output.finish();
             if (!written) {
               PyErr_SetString(PyExc_OSError, "the output stream failed");
               throw py::error_already_set();
             }
           },
-          py::arg("out"),
-          "Writes swigDocString() to the file out, record by record. A text file gets str "
+          py::arg("out"), py::arg("style") = "default",
+          "Writes swigDocString(style) to the file out, record by record. A text file gets str "
           "(surrogateescape), any other file bytes.");
   bindValueOperations<Nibwell>(set, [](const Nibwell& self) {
     return py::str("functions={} classes={} exampleDirectory={}")

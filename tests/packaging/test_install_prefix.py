@@ -92,7 +92,8 @@ def complete(prefix, tmp_path):
 
 @pytest.mark.parametrize("arguments, candidates", [
     # Options, from the program's own --help.
-    ("--st", {"--stubs"}),
+    ("--st", {"--stubs", "--style"}),
+    ("--style ", {"default", "sphinx"}),
     ("--no", {"--no-default-types"}),
     # Warning values: joined to -W, as the next word, and after "=", where bash replaces only
     # the name.

@@ -65,5 +65,9 @@ def test_write_stubs_is_the_command_with_stubs(tmp_path: Path) -> None:
     subprocess.run([PROGRAM, "--stubs", tmp_path / "expected.pyi", "-e", DATA_DIR, HEADER],
                    check=True, capture_output=True)
     assert (tmp_path / "module.pyi").read_text() == (tmp_path / "expected.pyi").read_text()
+    nibwell.writeStubs(tmp_path / "module.pyi", [HEADER], examples=DATA_DIR, style="sphinx")
+    subprocess.run([PROGRAM, "--stubs", tmp_path / "expected.pyi", "-e", DATA_DIR,
+                    "--style", "sphinx", HEADER], check=True, capture_output=True)
+    assert (tmp_path / "module.pyi").read_text() == (tmp_path / "expected.pyi").read_text()
     with pytest.raises(RuntimeError, match="no such file"):
         nibwell.writeStubs(tmp_path / "module.pyi", [tmp_path / "missing.h"])

@@ -93,3 +93,14 @@ def test_records_know_their_namespace_and_class_notes(tmp_path):
     assert docs.functions()[0].namespaceName() == ""
     # Only the targets are qualified: Python text stays as Python sees it.
     assert "acme::geo::Shape::area\n\"area()->double" in docs.swigDocString()
+
+
+def test_sphinx_style_is_the_same_text_by_every_way_out(shapes, tmp_path):
+    text = shapes.swigDocString(style="sphinx")
+    assert text != shapes.swigDocString() and '"::\\n"\n' in text
+    shapes.writeSwigDocString(tmp_path / "shapes.i", "sphinx")
+    with open(tmp_path / "stream.i", "w") as out:
+        shapes.writeSwigDocString(out, style="sphinx")
+    assert (tmp_path / "shapes.i").read_text() == (tmp_path / "stream.i").read_text() == text
+    with pytest.raises(ValueError, match="'default' or 'sphinx', not 'rst'"):
+        shapes.swigDocString(style="rst")
