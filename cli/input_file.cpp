@@ -1,5 +1,7 @@
 #include "input_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -23,11 +25,49 @@ void checkInputFile(const std::string& path) {
   if (!file) throw CommandError(path + ": cannot be read: " + std::strerror(errno));
 }
 
-std::string readInputFile(const std::string& path) {
-  checkInputFile(path);
-  std::ifstream file(path, std::ios::binary);
+void checkInputDirectory(const std::string& path) {
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    throw CommandError(path + ": no such directory");
+  }
+  if (error) throw CommandError(path + ": " + error.message());
+  if (!std::filesystem::is_directory(status)) throw CommandError(path + ": is not a directory");
+}
+
+namespace {
+
+std::string readOpenedFile(std::ifstream& file, const std::string& path) {
+  if (!file) throw CommandError(path + ": cannot be read: " + std::strerror(errno));
   std::ostringstream content;
+  // An empty file inserts nothing, which sets the failbit of `content`: not an error.
   content << file.rdbuf();
   if (file.bad()) throw CommandError(path + ": cannot be read");
   return content.str();
+}
+
+}  // namespace
+
+std::string readInputFile(const std::string& path) {
+  checkInputFile(path);
+  std::ifstream file(path, std::ios::binary);
+  return readOpenedFile(file, path);
+}
+
+std::string readPipe(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return readOpenedFile(file, path);
+}
+
+std::string readStandardInput() {
+  std::string text;
+  char block[1 << 16];
+  for (;;) {
+    ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
+    if (count == 0) return text;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0)
+      throw CommandError(std::string("<stdin>: cannot be read: ") + std::strerror(errno));
+    text.append(block, static_cast<std::size_t>(count));
+  }
 }
