@@ -36,8 +36,9 @@ struct Options {
 
 void defineOptions(CLI::App& app, Options& options) {
   app.add_option("HEADER", options.headers,
-                 "C++ headers to read, in this order: - reads standard input, and a directory "
-                 "its headers (*.h, *.hh, *.hpp, *.hxx, recursively, in sorted order)")
+                 "C++ headers to read, in this order; - is standard input, and a directory "
+                 "stands for its headers (*.h, *.hh, *.hpp, *.hxx, at any depth, in sorted "
+                 "order)")
       ->required()
       ->type_name("");
   app.add_option("-o,--output", options.output,
@@ -63,8 +64,8 @@ void defineOptions(CLI::App& app, Options& options) {
                  "to standard output")
       ->type_name("FILE");
   app.add_option("-W", options.warningValues,
-                 "Turn the warning NAME on (-WNAME), off (-Wno-NAME), into an error "
-                 "(-Werror=NAME) or not (-Wno-error=NAME); -Wall turns every warning on")
+                 "Turn a warning on or off, or make it an error: see the warning switches "
+                 "below")
       ->type_name("NAME")
       ->allow_extra_args(false);
   app.add_flag("-w", options.noWarnings, "Turn every warning off");

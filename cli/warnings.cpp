@@ -105,15 +105,29 @@ std::string Warnings::errorSwitches() const {
   return switches;
 }
 
+namespace {
+
+// A line of --help in the columns of the options: "  SWITCH   meaning".
+std::string helpLine(const std::string& switchText, const std::string& meaning) {
+  constexpr std::size_t kMeaningColumn = 32;
+  std::string line = "  " + switchText;
+  line.resize(std::max(kMeaningColumn, line.size() + 1), ' ');
+  return line + meaning + "\n";
+}
+
+}  // namespace
+
 std::string warningsHelp() {
-  constexpr std::size_t kNameColumn = 32;
-  std::string help = "Warnings:\n";
+  std::string help = "Warning switches:\n";
+  help += helpLine("-WNAME", "turn the warning NAME on again");
+  help += helpLine("-Wno-NAME", "turn the warning NAME off");
+  help += helpLine("-Wall", "turn every warning on");
+  help += helpLine("-Werror=NAME", "make NAME an error, and turn it on");
+  help += helpLine("-Wno-error=NAME", "keep NAME from being an error, even with --werror");
+  help += "\nWarnings:\n";
   for (const std::string& name : nibwellDiagnosticNames()) {
-    std::string line = "  -W" + name;
-    line.resize(std::max(kNameColumn, line.size() + 1), ' ');
     auto meaning = warningMeanings().find(name);
-    if (meaning != warningMeanings().end()) line += meaning->second;
-    help += line + "\n";
+    help += helpLine("-W" + name, meaning == warningMeanings().end() ? "" : meaning->second);
   }
   return help;
 }
