@@ -10,13 +10,23 @@
 
 #include "command_error.h"
 
-void checkInputFile(const std::string& path) {
+namespace {
+
+// The status of what `path` names, which must exist; `what` is what a missing one is called.
+std::filesystem::file_status existingStatus(const std::string& path, const char* what) {
   std::error_code error;
   std::filesystem::file_status status = std::filesystem::status(path, error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    throw CommandError(path + ": no such file");
+    throw CommandError(path + ": no such " + what);
   }
   if (error) throw CommandError(path + ": " + error.message());
+  return status;
+}
+
+}  // namespace
+
+void checkInputFile(const std::string& path) {
+  std::filesystem::file_status status = existingStatus(path, "file");
   if (std::filesystem::is_directory(status)) throw CommandError(path + ": is a directory");
   if (!std::filesystem::is_regular_file(status)) {
     throw CommandError(path + ": is not a regular file");
@@ -26,13 +36,9 @@ void checkInputFile(const std::string& path) {
 }
 
 void checkInputDirectory(const std::string& path) {
-  std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    throw CommandError(path + ": no such directory");
+  if (!std::filesystem::is_directory(existingStatus(path, "directory"))) {
+    throw CommandError(path + ": is not a directory");
   }
-  if (error) throw CommandError(path + ": " + error.message());
-  if (!std::filesystem::is_directory(status)) throw CommandError(path + ": is not a directory");
 }
 
 namespace {
