@@ -79,7 +79,8 @@ TypeTables typeTables(const Options& options) {
   TypeTables tables;
   if (!options.noDefaultTypes) {
     tables = defaultTypeTables();
-    addClassTypes(documentedClassNames(options.headerInputs), tables);
+    DocumentedClasses classes = documentedClasses(options.headerInputs);
+    addClassTypes(classes.names, classes.usedTypes, tables);
   }
   if (!options.types.empty()) loadTypeTables(options.types, tables);
   return tables;

@@ -86,11 +86,13 @@ TypeTables defaultTypeTables() {
   return {table, table};
 }
 
-void addClassTypes(const std::set<std::string>& classNames, TypeTables& tables) {
+void addClassTypes(const std::set<std::string>& classNames,
+                   const std::set<std::string, std::less<>>& usedTypes, TypeTables& tables) {
   for (const std::string& name : classNames) {
     for (const std::string& cppType :
          {name, "const " + name + "&", name + "&", name + "*", "const " + name + "*",
           "const " + name + " &", name + " &", name + " *", "const " + name + " *"}) {
+      if (!usedTypes.count(cppType)) continue;
       tables.function.emplace(cppType, name);
       tables.parameter.emplace(cppType, name);
     }
