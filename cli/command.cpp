@@ -161,7 +161,7 @@ bool writesInterfaceToStandardOutput(const Options& options) {
   return options.output == "-" || (options.output.empty() && options.stubs.empty());
 }
 
-// With --werror, warnings fail the command before anything is written.
+// Warnings that are errors (--werror, -Werror=NAME) fail the command before anything is written.
 bool failedByWarnings(const Options& options, int errors, std::ostream& err) {
   if (errors == 0) return false;
   err << "nibwell: error: " << errors << (errors == 1 ? " warning" : " warnings")
@@ -206,7 +206,7 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
     interfaceFile.emplace(options.output,
                           options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
   }
-  // Standard output cannot be taken back: with --werror the text waits for the warnings.
+  // Standard output cannot be taken back: when warnings can be errors, the text waits for them.
   std::ostringstream held;
   bool toStandardOutput = writesInterfaceToStandardOutput(options);
   std::ostream* interface = interfaceFile                  ? &interfaceFile->stream()
