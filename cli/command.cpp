@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "command_error.h"
+#include "documented_classes.h"
+#include "header_inputs.h"
 #include "input_file.h"
 #include "output_file.h"
 #include "output_paths.h"
@@ -29,10 +31,15 @@ struct Options {
   bool noWarnings = false;
   bool warningsAreErrors = false;
   Warnings warnings;
+  // What the header arguments stand for, once they are checked.
+  std::vector<HeaderInput> headerInputs;
 };
 
 void defineOptions(CLI::App& app, Options& options) {
-  app.add_option("HEADER", options.headers, "C++ headers to read, in this order")
+  app.add_option("HEADER", options.headers,
+                 "C++ headers to read, in this order; - is standard input, and a directory "
+                 "stands for its headers (*.h, *.hh, *.hpp, *.hxx, at any depth, in sorted "
+                 "order)")
       ->required()
       ->type_name("");
   app.add_option("-o,--output", options.output,
@@ -46,14 +53,16 @@ void defineOptions(CLI::App& app, Options& options) {
                  "JSON file of type tables: {\"function\": {...}, \"parameter\": {...}}")
       ->type_name("FILE");
   app.add_flag("--no-default-types", options.noDefaultTypes,
-               "Start from empty type tables instead of the built-in one");
+               "Start from empty type tables instead of the built-in one, which also maps "
+               "the classes documented in the run to themselves");
   CLI::Option* append =
       app.add_flag("--append", options.append, "Append to FILE instead of replacing it");
   app.add_flag("--check", options.check,
                "Write nothing; exit 0 when FILE is up to date, 1 when it is missing or stale")
       ->excludes(append);
   app.add_option("--stubs", options.stubs,
-                 "Also write the typed Python stub (.pyi) of the module SWIG builds")
+                 "Also write the typed Python stub (.pyi) of the module SWIG builds; - writes it "
+                 "to standard output")
       ->type_name("FILE");
   app.add_option("--style", options.style,
                  "Docstring layout: default, or sphinx for an API reference built with Sphinx's "
@@ -61,17 +70,24 @@ void defineOptions(CLI::App& app, Options& options) {
       ->type_name("STYLE")
       ->check(CLI::IsMember({"default", "sphinx"}));
   app.add_option("-W", options.warningValues,
-                 "-Wno-NAME turns the warning NAME off (-WNAME on again); see the README")
+                 "Turn a warning on or off, or make it an error: see the warning switches "
+                 "below")
       ->type_name("NAME")
       ->allow_extra_args(false);
   app.add_flag("-w", options.noWarnings, "Turn every warning off");
   app.add_flag("--werror", options.warningsAreErrors,
                "Treat warnings as errors: exit 1 and leave FILE as it was");
+  app.footer(warningsHelp());
   app.set_version_flag("--version", std::string("nibwell ") + NIBWELL_VERSION);
 }
 
 TypeTables typeTables(const Options& options) {
-  TypeTables tables = options.noDefaultTypes ? TypeTables() : defaultTypeTables();
+  TypeTables tables;
+  if (!options.noDefaultTypes) {
+    tables = defaultTypeTables();
+    DocumentedClasses classes = documentedClasses(options.headerInputs);
+    addClassTypes(classes.names, classes.usedTypes, tables);
+  }
   if (!options.types.empty()) loadTypeTables(options.types, tables);
   return tables;
 }
@@ -120,7 +136,8 @@ class Writers : public nibwell::RecordSink {
 
 // Reads every header in turn, printing its warnings as they are found, then writes its
 // directives; a record is rendered as soon as it is read, and no warning is kept once printed.
-// An example file is read once, however many tags name it. Returns the number of warnings printed.
+// An example file is read once, however many tags name it. Returns the number of warnings that are
+// errors.
 int readHeaders(const Options& options, const TypeTables& tables, Outputs outputs,
                 std::ostream& err) {
   WarningPrinter printer(options.warnings, err);
@@ -130,8 +147,13 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   }
   nibwell::HeaderReader reader(tables.function, tables.parameter);
   Writers writers(outputs, docStringStyle(options));
-  for (const std::string& header : options.headers) {
-    reader.readFile(header, exampleDirectory(options, header), writers, onDiagnostic);
+  for (const HeaderInput& header : options.headerInputs) {
+    std::string examples = exampleDirectory(options, header.path);
+    if (header.text) {
+      reader.readText(*header.text, header.name, examples, writers, onDiagnostic);
+    } else {
+      reader.readFile(header.path, examples, writers, onDiagnostic);
+    }
     printer.flush();
     writers.headerDone();
   }
@@ -142,14 +164,22 @@ bool writesInterfaceFile(const Options& options) {
   return !options.output.empty() && options.output != "-";
 }
 
-// With --werror, warnings fail the command before anything is written.
-bool failedByWarnings(const Options& options, int warnings, std::ostream& err) {
-  if (warnings == 0 || !options.warnings.areErrors()) return false;
-  err << "nibwell: error: " << warnings << (warnings == 1 ? " warning" : " warnings")
-      << " treated as errors (--werror)";
+bool writesStubFile(const Options& options) {
+  return !options.stubs.empty() && options.stubs != "-";
+}
+
+bool writesInterfaceToStandardOutput(const Options& options) {
+  return options.output == "-" || (options.output.empty() && options.stubs.empty());
+}
+
+// Warnings that are errors (--werror, -Werror=NAME) fail the command before anything is written.
+bool failedByWarnings(const Options& options, int errors, std::ostream& err) {
+  if (errors == 0) return false;
+  err << "nibwell: error: " << errors << (errors == 1 ? " warning" : " warnings")
+      << " treated as errors (" << options.warnings.errorSwitches() << ")";
   if (!options.check) {
     if (writesInterfaceFile(options)) err << "; " << options.output << " is left as it was";
-    if (!options.stubs.empty()) err << "; " << options.stubs << " is left as it was";
+    if (writesStubFile(options)) err << "; " << options.stubs << " is left as it was";
   }
   err << "\n";
   return true;
@@ -173,7 +203,7 @@ int checkOutputs(const Options& options, const TypeTables& tables, std::ostream&
   std::ostringstream interface;
   nibwell::StubWriter stub(docStringStyle(options));
   Outputs outputs{writesInterfaceFile(options) ? &interface : nullptr,
-                  options.stubs.empty() ? nullptr : &stub};
+                  writesStubFile(options) ? &stub : nullptr};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
   bool upToDate = !outputs.interface || isUpToDate(options.output, interface.str(), err);
   if (outputs.stub) upToDate = isUpToDate(options.stubs, stub.text(), err) && upToDate;
@@ -187,32 +217,37 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
     interfaceFile.emplace(options.output,
                           options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
   }
-  // Standard output cannot be taken back: with --werror the text waits for the warnings.
+  // Standard output cannot be taken back: when warnings can be errors, the text waits for them.
   std::ostringstream held;
-  bool toStandardOutput =
-      options.output == "-" || (options.output.empty() && options.stubs.empty());
+  bool toStandardOutput = writesInterfaceToStandardOutput(options);
   std::ostream* interface = interfaceFile                  ? &interfaceFile->stream()
                             : !toStandardOutput            ? nullptr
-                            : options.warnings.areErrors() ? &held
+                            : options.warnings.anyErrors() ? &held
                                                            : &out;
   nibwell::StubWriter stub(docStringStyle(options));
   Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
-  if (outputs.stub) {
+  if (writesStubFile(options)) {
     OutputFile stubFile(options.stubs, OutputFile::Mode::replace);
     stubFile.stream() << stub.text();
     stubFile.commit();
   }
   if (interfaceFile) interfaceFile->commit();
-  if (toStandardOutput) {
-    out << held.str();
-    if (!out.flush()) throw CommandError("standard output: cannot write");
+  if (toStandardOutput) out << held.str();
+  if (options.stubs == "-") out << stub.text();
+  if ((toStandardOutput || options.stubs == "-") && !out.flush()) {
+    throw CommandError("standard output: cannot write");
   }
   return 0;
 }
 
+// The files read, by the names that lead to them: standard input by /dev/stdin, so that an output
+// that is the file standard input comes from is refused as any other input is.
 std::vector<std::string> inputFiles(const Options& options) {
-  std::vector<std::string> inputs = options.headers;
+  std::vector<std::string> inputs;
+  for (const HeaderInput& header : options.headerInputs) {
+    inputs.push_back(header.path == "-" ? "/dev/stdin" : header.path);
+  }
   if (!options.types.empty()) inputs.push_back(options.types);
   return inputs;
 }
@@ -220,7 +255,7 @@ std::vector<std::string> inputFiles(const Options& options) {
 std::vector<std::string> outputFiles(const Options& options) {
   std::vector<std::string> outputs;
   if (writesInterfaceFile(options)) outputs.push_back(options.output);
-  if (!options.stubs.empty()) outputs.push_back(options.stubs);
+  if (writesStubFile(options)) outputs.push_back(options.stubs);
   return outputs;
 }
 
@@ -230,11 +265,16 @@ int run(Options& options, std::ostream& out, std::ostream& err) {
   if (options.warningsAreErrors) options.warnings.makeErrors();
   bool toFile = writesInterfaceFile(options);
   if (!toFile && options.append) throw CommandError("--append needs an output file (-o FILE)");
-  if (!toFile && options.check && options.stubs.empty()) {
+  if (!toFile && options.check && !writesStubFile(options)) {
     throw CommandError("--check needs an output file (-o FILE or --stubs FILE)");
   }
-  // Every input is checked before an output is opened, so a bad one leaves no trace.
-  for (const std::string& header : options.headers) checkInputFile(header);
+  if (options.output == "-" && options.stubs == "-") {
+    throw CommandError("-o - and --stubs - cannot both write to standard output");
+  }
+  if (!options.examples.empty()) checkInputDirectory(options.examples);
+  // Every input is checked, and standard input and pipes read, before an output is opened, so a
+  // bad one leaves no trace.
+  options.headerInputs = headerInputs(options.headers);
   TypeTables tables = typeTables(options);
   if (options.check) return checkOutputs(options, tables, err);
   checkOutputPaths(outputFiles(options), inputFiles(options));

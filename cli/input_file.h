@@ -9,7 +9,17 @@
 // never reach its end.
 void checkInputFile(const std::string& path);
 
+// Throws CommandError naming the path unless it is a directory: a mistyped -e would else give
+// only missing-example warnings.
+void checkInputDirectory(const std::string& path);
+
 // The whole content of the file at `path`, after checkInputFile().
 std::string readInputFile(const std::string& path);
+
+// The whole content of the pipe at `path`, which can be read only once, from start to end.
+std::string readPipe(const std::string& path);
+
+// The whole of standard input; errors name it "<stdin>".
+std::string readStandardInput();
 
 #endif  // NIBWELL_CLI_INPUT_FILE_H_

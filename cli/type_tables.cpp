@@ -86,6 +86,19 @@ TypeTables defaultTypeTables() {
   return {table, table};
 }
 
+void addClassTypes(const std::set<std::string>& classNames,
+                   const std::set<std::string, std::less<>>& usedTypes, TypeTables& tables) {
+  for (const std::string& name : classNames) {
+    for (const std::string& cppType :
+         {name, "const " + name + "&", name + "&", name + "*", "const " + name + "*",
+          "const " + name + " &", name + " &", name + " *", "const " + name + " *"}) {
+      if (!usedTypes.count(cppType)) continue;
+      tables.function.emplace(cppType, name);
+      tables.parameter.emplace(cppType, name);
+    }
+  }
+}
+
 void addTypeTables(const std::string& text, const std::string& fileName, TypeTables& tables) {
   // The JSON reader takes a NUL byte for the end of the text and would ignore what follows.
   std::string::size_type nul = text.find('\0');

@@ -3,6 +3,7 @@
 #define NIBWELL_CLI_TYPE_TABLES_H_
 
 #include <map>
+#include <set>
 #include <string>
 
 struct TypeTables {
@@ -12,6 +13,13 @@ struct TypeTables {
 
 // The built-in table, the same for function and parameter types.
 TypeTables defaultTypeTables();
+
+// Adds every class of `classNames` as the Python type of its name, for the class and for the
+// references and pointers to it ("const T&", "T&", "T*", "const T*", also with a blank before the
+// "&" or "*"), to both tables. Only the forms in `usedTypes` are added: a header can document
+// thousands of classes, and every entry makes each look-up slower. Entries already there stay.
+void addClassTypes(const std::set<std::string>& classNames,
+                   const std::set<std::string, std::less<>>& usedTypes, TypeTables& tables);
 
 // Adds the entries of a types file's text, {"function": {...}, "parameter": {...}} with either
 // key optional, to `tables`, replacing entries of the same C++ type. Throws CommandError naming

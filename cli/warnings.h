@@ -1,4 +1,5 @@
-// Which warnings the command prints, set the way compilers set theirs: -Wno-NAME, -w, --werror.
+// Which warnings the command prints, and which of them fail it, set the way compilers set theirs:
+// -Wno-NAME, -Wall, -Werror=NAME, -Wno-error=NAME, -w, --werror.
 #ifndef NIBWELL_CLI_WARNINGS_H_
 #define NIBWELL_CLI_WARNINGS_H_
 
@@ -10,23 +11,36 @@
 
 class Warnings {
  public:
-  // Applies -W values in order: "no-NAME" turns NAME off, "NAME" turns it on again, "error" is
-  // --werror. Throws CommandError for a name nibwell does not know.
+  // Applies -W values in order: "no-NAME" turns NAME off, "NAME" turns it on again, "all" turns
+  // every warning on, "error" is --werror and "no-error" undoes it, "error=NAME" turns NAME on as
+  // an error, "no-error=NAME" keeps NAME from being one. Throws CommandError for a name nibwell
+  // does not know.
   void apply(const std::vector<std::string>& values);
   void disableAll() { all_ = false; }
   void makeErrors() { errors_ = true; }
 
   // Whether any warning is on, so that the readers need to report at all.
   bool anyEnabled() const;
-  bool areErrors() const { return errors_; }
+  // Whether any warning can be an error, so that nothing may be written before the end.
+  bool anyErrors() const { return errors_ || !errorNames_.empty(); }
+  // The switches that make warnings errors, for the message that fails the command.
+  std::string errorSwitches() const;
 
   bool isOn(const std::string& name) const { return all_ && !disabled_.count(name); }
+  bool isError(const std::string& name) const {
+    return isOn(name) && !notErrorNames_.count(name) && (errors_ || errorNames_.count(name));
+  }
 
  private:
   bool all_ = true;
   bool errors_ = false;
   std::set<std::string> disabled_;
+  std::set<std::string> errorNames_;
+  std::set<std::string> notErrorNames_;
 };
+
+// The lines of --help that list every warning, "-WNAME" and what it means, one line each.
+std::string warningsHelp();
 
 // Prints the warnings that are on, as they come, as "FILE:LINE:COLUMN: warning: MESSAGE [-WNAME]".
 // They are written in blocks: standard error is unbuffered, and a header can have thousands.
@@ -35,14 +49,14 @@ class WarningPrinter {
   WarningPrinter(const Warnings& warnings, std::ostream& err);
 
   void print(const NibwellDiagnostic& diagnostic);
-  // Writes the lines still held; returns how many warnings were printed so far.
+  // Writes the lines still held; returns how many of the warnings printed so far are errors.
   int flush();
 
  private:
   const Warnings& warnings_;
   std::ostream& err_;
   std::string lines_;
-  int printed_ = 0;
+  int errors_ = 0;
 };
 
 #endif  // NIBWELL_CLI_WARNINGS_H_

@@ -126,7 +126,8 @@ def test_help_and_version():
 
 @pytest.mark.parametrize("setup, arguments, message", [
     (None, ["missing.h"], "missing.h: no such file"),
-    (None, ["."], ".: is a directory"),
+    (None, ["-e", "snippets", "shapes.h"], "snippets: no such directory"),
+    (None, ["-e", "shapes.h", "shapes.h"], "shapes.h: is not a directory"),
     (None, ["/dev/null"], "/dev/null: is not a regular file"),
     (None, ["-t", "none.json", "shapes.h"], "none.json: no such file"),
     ('{"function": ', ["-t", "types.json", "shapes.h"],

@@ -1,6 +1,7 @@
 """Warnings: one small header per kind, the exact lines printed, and the switches that set them."""
 
 import os
+import re
 import subprocess
 from pathlib import Path
 
@@ -155,3 +156,46 @@ def test_unknown_warning_is_a_usage_error(tmp_path):
     result = run("-Wno-such-thing", header, cwd=tmp_path)
     assert (result.returncode, result.stderr) == (
         2, "nibwell: error: unknown warning -Wno-such-thing\n")
+
+
+# Each switch line runs over a header with one missing-type warning: is it printed, and does it
+# fail the run (with the switch named)?
+@pytest.mark.parametrize("switches, printed, failed_by", [
+    (["-Wno-missing-type", "-Wall"], True, None),
+    (["-Werror=missing-type"], True, "-Werror=missing-type"),
+    # -Werror=NAME also turns NAME on.
+    (["-Wno-missing-type", "-Werror=missing-type"], True, "-Werror=missing-type"),
+    # Only the warnings named are errors.
+    (["-Werror=duplicate-tag"], True, None),
+    (["--werror", "-Wno-error=missing-type"], True, None),
+    (["-Werror=missing-type", "-Wno-error=missing-type"], True, None),
+    (["-Werror", "-Wno-error"], True, None),
+    (["-Werror=missing-type", "-Wno-missing-type"], False, None),
+])
+def test_warning_switches(tmp_path, switches, printed, failed_by):
+    header = write_header(tmp_path, "missing-type")
+    result = run(*switches, "-o", "out.i", header, cwd=tmp_path)
+    assert ("[-Wmissing-type]" in result.stderr) == printed
+    if failed_by is None:
+        assert result.returncode == 0
+    else:
+        assert result.returncode == 1
+        assert result.stderr.splitlines()[-1] == (
+            f"nibwell: error: 1 warning treated as errors ({failed_by}); out.i is left as it was")
+        assert not (tmp_path / "out.i").exists()
+
+
+@pytest.mark.parametrize("switch", ["-Werror=such-thing", "-Wno-error=such-thing"])
+def test_unknown_warning_in_an_error_switch_is_a_usage_error(tmp_path, switch):
+    result = run(switch, write_header(tmp_path, "missing-type"), cwd=tmp_path)
+    assert (result.returncode, result.stderr) == (2, f"nibwell: error: unknown warning {switch}\n")
+
+
+def test_help_lists_every_warning_with_one_line_each():
+    readme = (Path(__file__).resolve().parents[2] / "README.md").read_text()
+    diagnostics = readme.split("\n## Diagnostics\n")[1].split("\n## ")[0]
+    names = re.findall(r"^\| `([a-z-]+)` \|", diagnostics, flags=re.MULTILINE)
+    help_text = run("--help", cwd="/").stdout
+    listed = help_text.split("\nWarnings:\n")[1].rstrip("\n").splitlines()
+    assert [line.split()[0] for line in listed] == [f"-W{name}" for name in names]
+    assert all(len(line.split()) > 3 for line in listed)
