@@ -7,8 +7,9 @@ bool NibwellDiagnostic::operator==(const NibwellDiagnostic& other) const {
 
 const std::vector<std::string>& nibwellDiagnosticNames() {
   static const std::vector<std::string> names = {
-      "missing-example", "missing-type",        "unmapped-type",  "early-class-end",
-      "text-dropped",    "missing-name",        "invalid-target", "class-description-replaced",
-      "duplicate-tag",   "unterminated-comment"};
+      "missing-example", "missing-type",         "unmapped-type",      "early-class-end",
+      "text-dropped",    "missing-name",         "invalid-target",     "class-description-replaced",
+      "duplicate-tag",   "unterminated-comment", "name-mismatch",      "param-mismatch",
+      "const-mismatch",  "duplicate-param",      "missing-declaration"};
   return names;
 }

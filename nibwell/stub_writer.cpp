@@ -1,5 +1,6 @@
 #include <nibwell/stub_writer.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <nibwell/detail/comment_lines.h>
@@ -62,9 +63,21 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
     "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
     "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
 
-// Parameter names that are Python keywords get a trailing "_", as PEP 8 suggests.
-std::string parameterName(const std::string& name) {
-  return detail::isPythonKeyword(name) ? name + "_" : name;
+// Parameter names that would make the definition invalid get a trailing "_", as PEP 8 suggests
+// for keywords: keywords, "self" of a method, a name given before.
+std::string parameterName(const std::string& name, const std::vector<std::string>& taken) {
+  std::string unique = detail::isPythonKeyword(name) ? name + "_" : name;
+  while (std::find(taken.begin(), taken.end(), unique) != taken.end()) unique += '_';
+  return unique;
+}
+
+// Whether the declaration gives the parameter named `name` a default value.
+bool hasDefault(const std::optional<Declaration>& declaration, const std::string& name) {
+  if (!declaration) return false;
+  for (const DeclaredParameter& parameter : declaration->parameters) {
+    if (parameter.name == name) return !parameter.defaultValue.empty();
+  }
+  return false;
 }
 
 // A Python string literal of the text, as a docstring.
@@ -79,8 +92,9 @@ std::string docStringLiteral(const std::string& text, const std::string& indent)
   return indent + "\"\"\"" + body + "\"\"\"\n";
 }
 
-bool isStaticDeclaration(std::string_view declaration) {
-  declaration = detail::trimmedLeft(declaration);
+bool isStaticDeclaration(const FunctionDoc& record) {
+  if (record.declaration) return record.declaration->isStatic;
+  std::string_view declaration = detail::trimmedLeft(record.cppDeclaration);
   return declaration.substr(0, 6) == "static" && declaration.size() > 6 &&
          detail::isWhiteSpace(declaration[6]);
 }
@@ -99,22 +113,34 @@ bool hasAnnotationShape(std::string_view type) {
 
 }  // namespace
 
-StubWriter::Function StubWriter::function(const FunctionDoc& record) {
+StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod) {
   Function function;
   function.name = record.name;
+  function.isStatic = isStaticDeclaration(record);
+  std::vector<std::string> taken;
+  if (isMethod && !function.isStatic) taken.push_back("self");
   for (const ParameterDoc& parameter : record.parameters) {
-    function.parameters.push_back({parameterName(parameter.name), parameter.pyType});
+    std::string name = parameterName(parameter.name, taken);
+    taken.push_back(name);
+    function.parameters.push_back(
+        {std::move(name), parameter.pyType, hasDefault(record.declaration, parameter.name)});
+  }
+  // Python takes no parameter without a default after one with a default.
+  bool defaultsAfter = true;
+  for (auto parameter = function.parameters.rbegin(); parameter != function.parameters.rend();
+       ++parameter) {
+    parameter->hasDefault = parameter->hasDefault && defaultsAfter;
+    defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
   ShownText shown{function.docString};
   std::string scratch;
   detail::writeFunctionDocString(shown, record, scratch);
-  function.isStatic = isStaticDeclaration(record.cppDeclaration);
   return function;
 }
 
 void StubWriter::addFunction(FunctionDoc record) {
-  if (detail::isPythonIdentifier(record.name)) functions_.push_back(function(record));
+  if (detail::isPythonIdentifier(record.name)) functions_.push_back(function(record, false));
 }
 
 void StubWriter::addClass(ClassDoc record) {
@@ -126,7 +152,7 @@ void StubWriter::addClass(ClassDoc record) {
     for (const FunctionDoc& method : *list) {
       bool isConstructor = method.name == record.name;
       if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
-      Function stubMethod = function(method);
+      Function stubMethod = function(method, true);
       if (isConstructor) {
         stubMethod.name = "__init__";
         stubMethod.returnType = "None";
@@ -159,8 +185,8 @@ void StubWriter::appendDefinition(std::string& text, const Function& function,
   if (function.isStatic) text += indent + "@staticmethod\n";
   std::string parameters = isMethod && !function.isStatic ? "self" : "";
   for (const Parameter& parameter : function.parameters) {
-    parameters +=
-        (parameters.empty() ? "" : ", ") + parameter.name + ": " + annotation(parameter.type);
+    parameters += (parameters.empty() ? "" : ", ") + parameter.name + ": " +
+                  annotation(parameter.type) + (parameter.hasDefault ? " = ..." : "");
   }
   text += indent + "def " + function.name + "(" + parameters + ") -> " +
           annotation(function.returnType) + ":\n";
@@ -190,10 +216,14 @@ void StubWriter::appendDefinitions(std::string& text, const std::vector<Function
 std::string StubWriter::text() const {
   std::string text =
       "# Typed stub written by nibwell from the documentation comments of the headers.\n"
-      "from typing import Any, overload\n";
+      "from typing import Any, overload\n"
+      "\n"
+      "# The module and its classes have more names than the headers document: those are Any.\n"
+      "def __getattr__(name: str) -> Any: ...\n";
   appendDefinitions(text, functions_, "", false);
   for (const Class& stubClass : classes_) {
     text += "\n\nclass " + stubClass.name + ":\n" + docStringLiteral(stubClass.docString, "    ");
+    text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
     appendDefinitions(text, stubClass.methods, "    ", true);
   }
   return text;

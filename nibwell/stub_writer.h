@@ -28,6 +28,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   struct Parameter {
     std::string name;
     std::string type;
+    bool hasDefault = false;
   };
   struct Function {
     std::string name;
@@ -42,7 +43,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
     std::vector<Function> methods;
   };
 
-  static Function function(const FunctionDoc& record);
+  static Function function(const FunctionDoc& record, bool isMethod);
   std::string annotation(const std::string& pyType) const;
   void appendDefinitions(std::string& text, const std::vector<Function>& functions,
                          const std::string& indent, bool isMethod) const;
