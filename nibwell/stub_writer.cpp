@@ -14,22 +14,21 @@ namespace {
 // Appends text with the escapes of a SWIG literal resolved, as Python will show it: \n is a line
 // break, \" and \\ the character they escape; any other backslash stays.
 void appendResolved(std::string& out, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c != '\\' || i + 1 == text.size()) {
-      out += c;
-      continue;
-    }
-    char next = text[++i];
+  // Runs without a backslash are copied whole: a stub holds every docstring of the headers.
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\')) {
+    if (at + 1 == text.size()) break;
+    out.append(text.substr(0, at));
+    char next = text[at + 1];
     if (next == 'n') {
       out += '\n';
     } else if (next == '"' || next == '\\') {
       out += next;
     } else {
-      out += c;
-      out += next;
+      out.append(text.substr(at, 2));
     }
+    text.remove_prefix(at + 2);
   }
+  out.append(text);
 }
 
 // Writes each piece of a docstring as the text SWIG's module will show.
@@ -80,16 +79,18 @@ bool hasDefault(const std::optional<Declaration>& declaration, const std::string
   return false;
 }
 
-// A Python string literal of the text, as a docstring.
-std::string docStringLiteral(const std::string& text, const std::string& indent) {
-  std::string body;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+// Appends the text as a docstring literal, on a line of its own after `indent`.
+void appendDocStringLiteral(std::string& out, std::string_view text, std::string_view indent) {
+  out.append(indent).append("\"\"\"");
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
     // A quote needs a backslash only where it could end the literal.
-    bool endsLiteral = text[i] == '"' && (i + 1 == text.size() || text[i + 1] == '"');
-    if (text[i] == '\\' || endsLiteral) body += '\\';
-    body += text[i];
+    bool endsLiteral = text[at] == '"' && (at + 1 == text.size() || text[at + 1] == '"');
+    if (text[at] != '\\' && !endsLiteral) continue;
+    out.append(text.substr(start, at - start)).append("\\");
+    start = at;
   }
-  return indent + "\"\"\"" + body + "\"\"\"\n";
+  out.append(text.substr(start)).append("\"\"\"\n");
 }
 
 bool isStaticDeclaration(const FunctionDoc& record) {
@@ -140,7 +141,14 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMeth
 }
 
 void StubWriter::addFunction(FunctionDoc record) {
-  if (detail::isPythonIdentifier(record.name)) functions_.push_back(function(record, false));
+  if (!detail::isPythonIdentifier(record.name)) return;
+  functions_.push_back(function(record, false));
+  textSize_ += sizeOf(functions_.back());
+}
+
+// About the size of the definition in the stub, so that the stub's text grows only once.
+std::size_t StubWriter::sizeOf(const Function& function) {
+  return function.docString.size() + function.name.size() + 96 + 48 * function.parameters.size();
 }
 
 void StubWriter::addClass(ClassDoc record) {
@@ -157,9 +165,11 @@ void StubWriter::addClass(ClassDoc record) {
         stubMethod.name = "__init__";
         stubMethod.returnType = "None";
       }
+      textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
     }
   }
+  textSize_ += stubClass.docString.size() + 2 * stubClass.name.size() + 128;
   classNames_.insert(stubClass.name);
   classes_.push_back(std::move(stubClass));
 }
@@ -190,7 +200,9 @@ void StubWriter::appendDefinition(std::string& text, const Function& function,
   }
   text += indent + "def " + function.name + "(" + parameters + ") -> " +
           annotation(function.returnType) + ":\n";
-  text += docStringLiteral(function.docString, indent + "    ") + indent + "    ...\n";
+  std::string bodyIndent = indent + "    ";
+  appendDocStringLiteral(text, function.docString, bodyIndent);
+  text.append(bodyIndent).append("...\n");
 }
 
 // Every function at the place of the first of its name; a name given more than once is a set of
@@ -220,9 +232,11 @@ std::string StubWriter::text() const {
       "\n"
       "# The module and its classes have more names than the headers document: those are Any.\n"
       "def __getattr__(name: str) -> Any: ...\n";
+  text.reserve(text.size() + textSize_);
   appendDefinitions(text, functions_, "", false);
   for (const Class& stubClass : classes_) {
-    text += "\n\nclass " + stubClass.name + ":\n" + docStringLiteral(stubClass.docString, "    ");
+    text.append("\n\nclass ").append(stubClass.name).append(":\n");
+    appendDocStringLiteral(text, stubClass.docString, "    ");
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
     appendDefinitions(text, stubClass.methods, "    ", true);
   }

@@ -44,6 +44,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   };
 
   static Function function(const FunctionDoc& record, bool isMethod);
+  static std::size_t sizeOf(const Function& function);
   std::string annotation(const std::string& pyType) const;
   void appendDefinitions(std::string& text, const std::vector<Function>& functions,
                          const std::string& indent, bool isMethod) const;
@@ -53,6 +54,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   std::vector<Function> functions_;
   std::vector<Class> classes_;
   std::set<std::string, std::less<>> classNames_;
+  std::size_t textSize_ = 0;
 };
 
 }  // namespace nibwell

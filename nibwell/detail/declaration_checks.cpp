@@ -15,11 +15,6 @@ bool documents(const FunctionDoc& function, std::string_view name) {
                      [&](const ParameterDoc& parameter) { return parameter.name == name; });
 }
 
-bool declares(const Declaration& declaration, std::string_view name) {
-  return std::any_of(declaration.parameters.begin(), declaration.parameters.end(),
-                     [&](const DeclaredParameter& parameter) { return parameter.name == name; });
-}
-
 // Reports each @param repeated in the comment; true when there was one.
 bool checkRepeatedParams(Reporter& reporter, const CommentTags& tags, const FunctionDoc& function) {
   bool repeated = false;
@@ -38,20 +33,27 @@ bool checkRepeatedParams(Reporter& reporter, const CommentTags& tags, const Func
   return repeated;
 }
 
-// The documented parameters that the declaration also has, in the declaration's order, must come
-// in the same order in the comment: reports the first that does not.
+// The position of the parameter named `name` in the declaration, or npos.
+std::size_t positionIn(const Declaration& declaration, std::string_view name) {
+  for (std::size_t i = 0; i < declaration.parameters.size(); ++i) {
+    if (declaration.parameters[i].name == name) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The documented parameters that the declaration also has must come in the declaration's order:
+// reports the first that does not.
 void checkOrder(Reporter& reporter, const CommentTags& tags, const FunctionDoc& function,
                 const Declaration& declaration) {
-  std::vector<std::string_view> declared;
-  for (const DeclaredParameter& parameter : declaration.parameters) {
-    if (documents(function, parameter.name)) declared.push_back(parameter.name);
-  }
-  std::size_t next = 0;
+  std::size_t previous = 0;
+  bool first = true;
   for (std::size_t i = 0; i < function.parameters.size(); ++i) {
     const std::string& name = function.parameters[i].name;
-    if (!declares(declaration, name)) continue;
-    if (next < declared.size() && declared[next] == name) {
-      ++next;
+    std::size_t position = positionIn(declaration, name);
+    if (position == std::string_view::npos) continue;
+    if (first || position > previous) {
+      previous = position;
+      first = false;
       continue;
     }
     reportAt(reporter, tags.params[i], "param-mismatch",
@@ -61,11 +63,22 @@ void checkOrder(Reporter& reporter, const CommentTags& tags, const FunctionDoc& 
   }
 }
 
+// Whether the comment documents exactly the declared parameters, in their order: the usual case,
+// which needs no closer look.
+bool documentsAsDeclared(const FunctionDoc& function, const Declaration& declaration) {
+  if (function.parameters.size() != declaration.parameters.size()) return false;
+  for (std::size_t i = 0; i < function.parameters.size(); ++i) {
+    if (function.parameters[i].name != declaration.parameters[i].name) return false;
+  }
+  return true;
+}
+
 void checkParameters(Reporter& reporter, const CommentTags& tags, const FunctionDoc& function,
                      const Declaration& declaration) {
+  if (documentsAsDeclared(function, declaration)) return;
   for (std::size_t i = 0; i < function.parameters.size(); ++i) {
     const std::string& name = function.parameters[i].name;
-    if (declares(declaration, name)) continue;
+    if (positionIn(declaration, name) != std::string_view::npos) continue;
     reportAt(reporter, tags.params[i], "param-mismatch",
              messageOf({"the declaration of '", declaration.name, "' has no parameter '", name,
                         "': the docstring documents a parameter that does not exist"}));

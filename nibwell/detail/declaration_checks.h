@@ -20,10 +20,12 @@ struct TagPosition {
 
 // The positions of the tags of one function comment that the checks name.
 struct CommentTags {
-  TagPosition start;                // the "/*!"
-  TagPosition function;             // "@function", or its line
-  TagPosition constTag;             // "@const", else the "@function" position
-  std::vector<TagPosition> params;  // each "@param", in the order of function.parameters
+  TagPosition start;     // the "/*!"
+  TagPosition function;  // "@function", or its line
+  TagPosition constTag;  // "@const", else the "@function" position
+  // Each "@param", in the order of function.parameters; storage the reader keeps from one
+  // comment to the next, since a header has thousands of them.
+  std::vector<TagPosition>& params;
 };
 
 // The position of `tag` in `line`, numbered `lineNumber` (column 0 without one).

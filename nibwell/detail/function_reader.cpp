@@ -152,7 +152,9 @@ FunctionDoc readFunction(LineSource& lines, std::string className, const ReadCon
   FunctionDoc function;
   function.className = std::move(className);
   bool reporting = context.reporter.enabled();
-  CommentTags tags;
+  static thread_local std::vector<TagPosition> paramPositions;
+  paramPositions.clear();
+  CommentTags tags{{}, {}, {}, paramPositions};
   if (reporting)
     tags.start = positionOf(std::max<std::size_t>(1, start.lineNumber), start.line, "/*!");
   std::string_view declaration;

@@ -87,7 +87,7 @@ CASES = {
          "documents a parameter that does not exist",
          "2:4: warning: parameter 'y' of the declaration of 'scale' has no @param: the "
          "docstring leaves it out",
-         "12:4: warning: parameter 'b' is documented out of the declaration's order: 'swap' "
+         "14:4: warning: parameter 'a' is documented out of the declaration's order: 'swap' "
          "takes its parameters in another order"],
     ),
     "const-mismatch": (
