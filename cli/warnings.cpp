@@ -56,6 +56,11 @@ const std::map<std::string, std::string>& warningMeanings() {
       {"unterminated-comment", "the header ends inside a comment or class body"},
       {"unread-comment", "a /** or /// comment with @function or @class, which is not read"},
       {"carriage-return-lines", "lines end in a carriage return alone: no line feeds to read by"},
+      {"name-mismatch", "the @function name is not the name the declaration after it declares"},
+      {"param-mismatch", "the @param names are not the declaration's parameters, in its order"},
+      {"const-mismatch", "@const and the declaration disagree on whether the method is const"},
+      {"duplicate-param", "the same @param twice in one comment"},
+      {"missing-declaration", "a function comment followed by no declaration nibwell can read"},
   };
   return meanings;
 }

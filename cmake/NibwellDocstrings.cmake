@@ -9,7 +9,9 @@
 #   HEADERS   the headers to read, in this order.
 #   EXAMPLES  the directory of the example files; without it, each header's own directory.
 #   TYPES     a JSON file of type tables, merged into nibwell's built-in table.
-#   STUBS     also write the typed Python stub of the module to this file.
+#   STUBS     also write the typed Python stub of the module to this file. A name without a
+#             directory goes beside the module's .py, in SWIG's output directory: CMAKE_SWIG_OUTDIR
+#             when it is set, else the current binary directory (UseSWIG's own default).
 #   STYLE     the docstring layout: default, or sphinx for an API reference built with Sphinx's
 #             autodoc and napoleon extensions (the stub's docstrings follow it too).
 #   WERROR    fail the build on any warning about the comments (the warnings are in the build
@@ -52,7 +54,14 @@ function(nibwell_add_docstrings output)
   endif()
   set(outputs "${output}")
   if(DEFINED arg_STUBS)
-    cmake_path(ABSOLUTE_PATH arg_STUBS BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
+    # Python finds a stub only beside the module's .py, which SWIG writes to its output directory.
+    cmake_path(HAS_PARENT_PATH arg_STUBS stub_has_directory)
+    set(stub_directory "${CMAKE_CURRENT_BINARY_DIR}")
+    if(NOT stub_has_directory AND CMAKE_SWIG_OUTDIR)
+      cmake_path(ABSOLUTE_PATH CMAKE_SWIG_OUTDIR BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+        OUTPUT_VARIABLE stub_directory)
+    endif()
+    cmake_path(ABSOLUTE_PATH arg_STUBS BASE_DIRECTORY "${stub_directory}" NORMALIZE)
     list(APPEND command --stubs "${arg_STUBS}")
     list(APPEND outputs "${arg_STUBS}")
   endif()

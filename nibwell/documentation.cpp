@@ -24,13 +24,24 @@ bool operator==(const ParameterDoc& a, const ParameterDoc& b) {
          a.description == b.description;
 }
 
+bool operator==(const DeclaredParameter& a, const DeclaredParameter& b) {
+  return a.type == b.type && a.name == b.name && a.defaultValue == b.defaultValue;
+}
+
+bool operator==(const Declaration& a, const Declaration& b) {
+  return a.name == b.name && a.returnType == b.returnType && a.parameters == b.parameters &&
+         a.isStatic == b.isStatic && a.isConst == b.isConst && a.isVirtual == b.isVirtual &&
+         a.isDeleted == b.isDeleted;
+}
+
 bool operator==(const FunctionDoc& a, const FunctionDoc& b) {
   return a.name == b.name && a.type == b.type && a.pyType == b.pyType &&
          a.className == b.className && a.namespaceName == b.namespaceName &&
          a.isConst == b.isConst && a.stage == b.stage && a.description == b.description &&
          a.parameters == b.parameters && a.returnDescription == b.returnDescription &&
          a.notes == b.notes && sameExamples(a.pythonExamples, b.pythonExamples) &&
-         sameExamples(a.cppExamples, b.cppExamples) && a.cppDeclaration == b.cppDeclaration;
+         sameExamples(a.cppExamples, b.cppExamples) && a.cppDeclaration == b.cppDeclaration &&
+         a.declaration == b.declaration;
 }
 
 bool operator==(const ClassDoc& a, const ClassDoc& b) {

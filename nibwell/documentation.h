@@ -4,6 +4,7 @@
 #define NIBWELL_DOCUMENTATION_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,24 @@ struct ParameterDoc {
   std::string type;    // the C++ type of its "@type" line; empty without one
   std::string pyType;  // the parameter type table's entry for `type`; empty without one
   std::string description;
+};
+
+// A parameter of a C++ declaration, its text with white space collapsed.
+struct DeclaredParameter {
+  std::string type;          // "const std::string&"
+  std::string name;          // empty where the declaration names none
+  std::string defaultValue;  // the text after "=", empty without one
+};
+
+// The C++ declaration that follows a function comment, as far as it could be read.
+struct Declaration {
+  std::string name;        // unqualified: "area", "Rectangle", "~Rectangle", "operator+"
+  std::string returnType;  // empty for constructors, destructors and conversions
+  std::vector<DeclaredParameter> parameters;
+  bool isStatic = false;
+  bool isConst = false;
+  bool isVirtual = false;
+  bool isDeleted = false;
 };
 
 struct FunctionDoc {
@@ -42,6 +61,8 @@ struct FunctionDoc {
   std::vector<ExampleText> cppExamples;
   // The line after the comment, as read: usually the C++ declaration.
   std::string cppDeclaration;
+  // The declaration read from there on; none where there is none (a macro, another comment).
+  std::optional<Declaration> declaration;
 };
 
 struct ClassDoc {
@@ -59,6 +80,8 @@ struct ClassDoc {
 
 // Field by field; example texts by their content.
 NIBWELL_EXPORT bool operator==(const ParameterDoc& a, const ParameterDoc& b);
+NIBWELL_EXPORT bool operator==(const DeclaredParameter& a, const DeclaredParameter& b);
+NIBWELL_EXPORT bool operator==(const Declaration& a, const Declaration& b);
 NIBWELL_EXPORT bool operator==(const FunctionDoc& a, const FunctionDoc& b);
 NIBWELL_EXPORT bool operator==(const ClassDoc& a, const ClassDoc& b);
 

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ class NIBWELL_EXPORT NibwellFunction {
   std::string pySignature() const;
   // The line that follows the comment, as read: usually the C++ declaration.
   std::string cppDeclaration() const;
+  // The declaration read after the comment, over as many lines as it takes; none where none
+  // could be read (a macro, no declaration at all).
+  const std::optional<nibwell::Declaration>& declaration() const { return function_.declaration; }
   // The record's own tables (not copies).
   std::map<std::string, std::string>& functionCppPyTypes();
   std::map<std::string, std::string>& parameterCppPyTypes();

@@ -1,5 +1,6 @@
 #include <nibwell/stub_writer.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <nibwell/detail/comment_lines.h>
@@ -13,22 +14,21 @@ namespace {
 // Appends text with the escapes of a SWIG literal resolved, as Python will show it: \n is a line
 // break, \" and \\ the character they escape; any other backslash stays.
 void appendResolved(std::string& out, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c != '\\' || i + 1 == text.size()) {
-      out += c;
-      continue;
-    }
-    char next = text[++i];
+  // Runs without a backslash are copied whole: a stub holds every docstring of the headers.
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\')) {
+    if (at + 1 == text.size()) break;
+    out.append(text.substr(0, at));
+    char next = text[at + 1];
     if (next == 'n') {
       out += '\n';
     } else if (next == '"' || next == '\\') {
       out += next;
     } else {
-      out += c;
-      out += next;
+      out.append(text.substr(at, 2));
     }
+    text.remove_prefix(at + 2);
   }
+  out.append(text);
 }
 
 // Writes each piece of a docstring as the text SWIG's module will show.
@@ -62,25 +62,40 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
     "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
     "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
 
-// Parameter names that are Python keywords get a trailing "_", as PEP 8 suggests.
-std::string parameterName(const std::string& name) {
-  return detail::isPythonKeyword(name) ? name + "_" : name;
+// Parameter names that would make the definition invalid get a trailing "_", as PEP 8 suggests
+// for keywords: keywords, "self" of a method, a name given before.
+std::string parameterName(const std::string& name, const std::vector<std::string>& taken) {
+  std::string unique = detail::isPythonKeyword(name) ? name + "_" : name;
+  while (std::find(taken.begin(), taken.end(), unique) != taken.end()) unique += '_';
+  return unique;
 }
 
-// A Python string literal of the text, as a docstring.
-std::string docStringLiteral(const std::string& text, const std::string& indent) {
-  std::string body;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A quote needs a backslash only where it could end the literal.
-    bool endsLiteral = text[i] == '"' && (i + 1 == text.size() || text[i + 1] == '"');
-    if (text[i] == '\\' || endsLiteral) body += '\\';
-    body += text[i];
+// Whether the declaration gives the parameter named `name` a default value.
+bool hasDefault(const std::optional<Declaration>& declaration, const std::string& name) {
+  if (!declaration) return false;
+  for (const DeclaredParameter& parameter : declaration->parameters) {
+    if (parameter.name == name) return !parameter.defaultValue.empty();
   }
-  return indent + "\"\"\"" + body + "\"\"\"\n";
+  return false;
 }
 
-bool isStaticDeclaration(std::string_view declaration) {
-  declaration = detail::trimmedLeft(declaration);
+// Appends the text as a docstring literal, on a line of its own after `indent`.
+void appendDocStringLiteral(std::string& out, std::string_view text, std::string_view indent) {
+  out.append(indent).append("\"\"\"");
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    // A quote needs a backslash only where it could end the literal.
+    bool endsLiteral = text[at] == '"' && (at + 1 == text.size() || text[at + 1] == '"');
+    if (text[at] != '\\' && !endsLiteral) continue;
+    out.append(text.substr(start, at - start)).append("\\");
+    start = at;
+  }
+  out.append(text.substr(start)).append("\"\"\"\n");
+}
+
+bool isStaticDeclaration(const FunctionDoc& record) {
+  if (record.declaration) return record.declaration->isStatic;
+  std::string_view declaration = detail::trimmedLeft(record.cppDeclaration);
   return declaration.substr(0, 6) == "static" && declaration.size() > 6 &&
          detail::isWhiteSpace(declaration[6]);
 }
@@ -99,22 +114,41 @@ bool hasAnnotationShape(std::string_view type) {
 
 }  // namespace
 
-StubWriter::Function StubWriter::function(const FunctionDoc& record) const {
+StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod) const {
   Function function;
   function.name = record.name;
+  function.isStatic = isStaticDeclaration(record);
+  std::vector<std::string> taken;
+  if (isMethod && !function.isStatic) taken.push_back("self");
   for (const ParameterDoc& parameter : record.parameters) {
-    function.parameters.push_back({parameterName(parameter.name), parameter.pyType});
+    std::string name = parameterName(parameter.name, taken);
+    taken.push_back(name);
+    function.parameters.push_back(
+        {std::move(name), parameter.pyType, hasDefault(record.declaration, parameter.name)});
+  }
+  // Python takes no parameter without a default after one with a default.
+  bool defaultsAfter = true;
+  for (auto parameter = function.parameters.rbegin(); parameter != function.parameters.rend();
+       ++parameter) {
+    parameter->hasDefault = parameter->hasDefault && defaultsAfter;
+    defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
   ShownText shown{function.docString};
   std::string scratch;
   detail::writeFunctionDocString(shown, record, style_, scratch);
-  function.isStatic = isStaticDeclaration(record.cppDeclaration);
   return function;
 }
 
 void StubWriter::addFunction(FunctionDoc record) {
-  if (detail::isPythonIdentifier(record.name)) functions_.push_back(function(record));
+  if (!detail::isPythonIdentifier(record.name)) return;
+  functions_.push_back(function(record, false));
+  textSize_ += sizeOf(functions_.back());
+}
+
+// About the size of the definition in the stub, so that the stub's text grows only once.
+std::size_t StubWriter::sizeOf(const Function& function) {
+  return function.docString.size() + function.name.size() + 96 + 48 * function.parameters.size();
 }
 
 void StubWriter::addClass(ClassDoc record) {
@@ -126,14 +160,16 @@ void StubWriter::addClass(ClassDoc record) {
     for (const FunctionDoc& method : *list) {
       bool isConstructor = method.name == record.name;
       if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
-      Function stubMethod = function(method);
+      Function stubMethod = function(method, true);
       if (isConstructor) {
         stubMethod.name = "__init__";
         stubMethod.returnType = "None";
       }
+      textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
     }
   }
+  textSize_ += stubClass.docString.size() + 2 * stubClass.name.size() + 128;
   classNames_.insert(stubClass.name);
   classes_.push_back(std::move(stubClass));
 }
@@ -159,12 +195,14 @@ void StubWriter::appendDefinition(std::string& text, const Function& function,
   if (function.isStatic) text += indent + "@staticmethod\n";
   std::string parameters = isMethod && !function.isStatic ? "self" : "";
   for (const Parameter& parameter : function.parameters) {
-    parameters +=
-        (parameters.empty() ? "" : ", ") + parameter.name + ": " + annotation(parameter.type);
+    parameters += (parameters.empty() ? "" : ", ") + parameter.name + ": " +
+                  annotation(parameter.type) + (parameter.hasDefault ? " = ..." : "");
   }
   text += indent + "def " + function.name + "(" + parameters + ") -> " +
           annotation(function.returnType) + ":\n";
-  text += docStringLiteral(function.docString, indent + "    ") + indent + "    ...\n";
+  std::string bodyIndent = indent + "    ";
+  appendDocStringLiteral(text, function.docString, bodyIndent);
+  text.append(bodyIndent).append("...\n");
 }
 
 // Every function at the place of the first of its name; a name given more than once is a set of
@@ -190,10 +228,16 @@ void StubWriter::appendDefinitions(std::string& text, const std::vector<Function
 std::string StubWriter::text() const {
   std::string text =
       "# Typed stub written by nibwell from the documentation comments of the headers.\n"
-      "from typing import Any, overload\n";
+      "from typing import Any, overload\n"
+      "\n"
+      "# The module and its classes have more names than the headers document: those are Any.\n"
+      "def __getattr__(name: str) -> Any: ...\n";
+  text.reserve(text.size() + textSize_);
   appendDefinitions(text, functions_, "", false);
   for (const Class& stubClass : classes_) {
-    text += "\n\nclass " + stubClass.name + ":\n" + docStringLiteral(stubClass.docString, "    ");
+    text.append("\n\nclass ").append(stubClass.name).append(":\n");
+    appendDocStringLiteral(text, stubClass.docString, "    ");
+    text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
     appendDefinitions(text, stubClass.methods, "    ", true);
   }
   return text;

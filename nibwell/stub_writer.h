@@ -32,6 +32,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   struct Parameter {
     std::string name;
     std::string type;
+    bool hasDefault = false;
   };
   struct Function {
     std::string name;
@@ -46,7 +47,8 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
     std::vector<Function> methods;
   };
 
-  Function function(const FunctionDoc& record) const;
+  Function function(const FunctionDoc& record, bool isMethod) const;
+  static std::size_t sizeOf(const Function& function);
   std::string annotation(const std::string& pyType) const;
   void appendDefinitions(std::string& text, const std::vector<Function>& functions,
                          const std::string& indent, bool isMethod) const;
@@ -57,6 +59,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   std::vector<Function> functions_;
   std::vector<Class> classes_;
   std::set<std::string, std::less<>> classNames_;
+  std::size_t textSize_ = 0;
 };
 
 }  // namespace nibwell

@@ -546,3 +546,67 @@ TEST(NibwellFunctionWriteTest, FailedWritesReturnFalse) {
 }
 
 }  // namespace
+
+// The declaration after the comment is read over as many lines as it takes; the line that ends
+// it stays for whoever reads on, and what is no declaration is none.
+TEST(NibwellFunctionReadTest, ReadsTheDeclarationAfterTheComment) {
+  using nibwell::Declaration;
+  struct Case {
+    const char* label;
+    std::string lines;  // after the comment
+    std::optional<Declaration> expected;
+    std::string nextLine;  // what the reader after it reads first
+  };
+  const std::vector<Case> cases = {
+      {"default value, const", "  std::string toString(int precision = 3) const;\n",
+       Declaration{
+           "toString", "std::string", {{"int", "precision", "3"}}, false, true, false, false},
+       "  std::string toString(int precision = 3) const;"},
+      {"over lines, template head, commas in types and defaults",
+       "template <typename K>\nstatic std::map<K, int> merge(const std::map<K, int> &a,\n"
+       "    const char* sep = \"; {\", char c = ',', int[] = {}) {\n",
+       Declaration{"merge",
+                   "std::map<K,int>",
+                   {{"const std::map<K,int>&", "a", ""},
+                    {"const char*", "sep", "\"; {\""},
+                    {"char", "c", "','"},
+                    {"int[]", "", "{}"}},
+                   true,
+                   false,
+                   false,
+                   false},
+       "    const char* sep = \"; {\", char c = ',', int[] = {}) {"},
+      {"constructor with initializers", "  explicit Box(double side) : side_(side) {}\n",
+       Declaration{"Box", "", {{"double", "side", ""}}, false, false, false, false},
+       "  explicit Box(double side) : side_(side) {}"},
+      {"virtual destructor", "  virtual ~Box() = default;\n",
+       Declaration{"~Box", "", {}, false, false, true, false}, "  virtual ~Box() = default;"},
+      {"deleted assignment", "  Box& operator=(const Box&) = delete;\n",
+       Declaration{"operator=", "Box&", {{"const Box&", "", ""}}, false, false, false, true},
+       "  Box& operator=(const Box&) = delete;"},
+      {"call operator, trailing return",
+       "  auto operator()(unsigned int, long n) const -> double;\n",
+       Declaration{"operator()",
+                   "double",
+                   {{"unsigned int", "", ""}, {"long", "n", ""}},
+                   false,
+                   true,
+                   false,
+                   false},
+       "  auto operator()(unsigned int, long n) const -> double;"},
+      {"qualified name, void parameters", "int Shape::count(void);\n",
+       Declaration{"count", "int", {}, false, false, false, false}, "int Shape::count(void);"},
+      {"a macro", "#define AREA(x) x\n", std::nullopt, "#define AREA(x) x"},
+      {"another comment", "/*!\n", std::nullopt, "/*!"},
+      {"the end of a class", "};\n", std::nullopt, "};"},
+      {"a field", "int count;\n", std::nullopt, "int count;"},
+      {"a line that does not go on", "NEXT\nint f();\n", std::nullopt, "NEXT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::istringstream stream("/*!\n * @function{f}\n */\n" + c.lines);
+    NibwellFunction record = readFunction(stream);
+    EXPECT_EQ(record.declaration(), c.expected);
+    EXPECT_EQ(nextLine(stream), c.nextLine);
+  }
+}

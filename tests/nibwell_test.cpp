@@ -324,9 +324,9 @@ TEST(NibwellDiagnosticsTest, ReadersReportWhereTheyReadAndChangeNothing) {
   TempDirectory directory;
   const std::string path = directory.file("header.h");
   writeWholeFile(path,
-                 "/*!\n * @function{f} @type{int}\n * @param x the x\n */\n"
+                 "/*!\n * @function{f} @type{int}\n * @param x the x\n */\nint f(int x);\n"
                  "/*!\n * @class Shape\n */\nclass Shape {\n  /*!\n   * @function{g}\n"
-                 "   * @param y the y\n   * @type{Point}\n   */\n};\n");
+                 "   * @param y the y\n   * @type{Point}\n   */\n  void g(Point y);\n};\n");
   std::vector<NibwellDiagnostic> diagnostics;
   Nibwell withDiagnostics(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
   Nibwell without(path, "", &kFunctionTypes, &kParameterTypes);
@@ -338,7 +338,7 @@ TEST(NibwellDiagnosticsTest, ReadersReportWhereTheyReadAndChangeNothing) {
       {path, 3, 4, "missing-type",
        "parameter 'x' has no @type line after its description: the docstring shows it without "
        "a type"},
-      {path, 12, 6, "unmapped-type", typeMessage}};
+      {path, 13, 6, "unmapped-type", typeMessage}};
   EXPECT_EQ(diagnostics, expected);
 }
 

@@ -4,6 +4,8 @@
 #define GEOMETRY_H_
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 /*!
@@ -82,10 +84,29 @@ class Rectangle {
     height_ *= std::fabs(y);
   }
 
+  /*!
+   * @function{describe} @type{std::string} @const
+   * @brief The size as text.
+   * @param precision the digits after the point
+   * @type{int}
+   * @return The width and height, as in "2.0 x 3.0".
+   */
+  std::string describe(int precision = 1) const {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(precision) << width_ << " x " << height_;
+    return text.str();
+  }
+
+  // Not documented: the module has it all the same.
+  double width() const { return width_; }
+
  private:
   double width_;
   double height_;
 };
+
+// Not documented: the module has it all the same.
+inline double square(double side) { return side * side; }
 
 }  // namespace v1
 }  // namespace geometry

@@ -1,6 +1,8 @@
 #include <nibwell/detail/function_reader.h>
 
 #include <nibwell/detail/comment_lines.h>
+#include <nibwell/detail/declaration_checks.h>
+#include <nibwell/detail/declaration_reader.h>
 #include <nibwell/detail/element_readers.h>
 #include <nibwell/detail/names.h>
 
@@ -18,8 +20,8 @@ struct CommentChecks {
   bool previousHadParam = false;
 };
 
-void checkDeclaration(const ReadContext& context, std::size_t lineNumber, std::string_view line,
-                      const FunctionDoc& function) {
+void checkTags(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+               const FunctionDoc& function) {
   checkTargetName(context.reporter, lineNumber, line, "@function", function.name, "function");
   if (!function.type.empty() && function.pyType.empty()) {
     context.reporter.reportAtTag(
@@ -102,17 +104,19 @@ int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNu
   return takenBy;
 }
 
-// The comment has ended: the signatures are complete, and the line after it, usually the C++
-// declaration, is looked at and given back to whoever reads on.
+// The comment has ended: the signatures are complete, and the declaration after it is read. Its
+// first line is kept as read.
 void complete(LineSource& lines, FunctionDoc& function) {
   function.stage = FunctionDoc::Stage::kComplete;
   function.parameters.shrink_to_fit();
   std::string_view declaration;
   if (lines.lookAhead(declaration)) function.cppDeclaration = declaration;
+  function.declaration = readDeclaration(lines);
 }
 
-void readComment(LineSource& lines, const ReadContext& context, const CommentStart& start,
-                 FunctionDoc& function) {
+// Reads the comment through its end line; false when the header ends first.
+bool readComment(LineSource& lines, const ReadContext& context, const CommentStart& start,
+                 FunctionDoc& function, CommentTags& commentTags) {
   CommentChecks checks;
   bool reporting = context.reporter.enabled();
   std::string storage;
@@ -124,12 +128,13 @@ void readComment(LineSource& lines, const ReadContext& context, const CommentSta
     bool isEndLine = closesComment(line);
     unsigned tags = tagsOf(line);
     int takenBy = readCommentLine(lines, line, lineNumber, tags, context, function);
-    if (reporting) checkCommentLine(context, checks, lineNumber, line, tags, takenBy);
-    // Complete after the tags of the end line, so that a parameter documented there counts.
-    if (isEndLine) {
-      complete(lines, function);
-      return;
+    if (reporting) {
+      checkCommentLine(context, checks, lineNumber, line, tags, takenBy);
+      if (takenBy & kParameter)
+        commentTags.params.push_back(positionOf(lineNumber, line, "@param"));
     }
+    // Complete after the tags of the end line, so that a parameter documented there counts.
+    if (isEndLine) return true;
   }
   if (reporting) {
     reportAtCommentStart(
@@ -137,6 +142,7 @@ void readComment(LineSource& lines, const ReadContext& context, const CommentSta
         messageOf({"the header ends inside this comment: the docstring of '", function.name,
                    "' keeps what was read, without its signature"}));
   }
+  return false;
 }
 
 }  // namespace
@@ -146,6 +152,12 @@ FunctionDoc readFunction(LineSource& lines, std::string className, const ReadCon
   FunctionDoc function;
   function.className = std::move(className);
   function.namespaceName = context.namespaceName;
+  bool reporting = context.reporter.enabled();
+  static thread_local std::vector<TagPosition> paramPositions;
+  paramPositions.clear();
+  CommentTags tags{{}, {}, {}, paramPositions};
+  if (reporting)
+    tags.start = positionOf(std::max<std::size_t>(1, start.lineNumber), start.line, "/*!");
   std::string_view declaration;
   if (!lines.next(declaration)) return function;
   std::string_view argument;
@@ -154,16 +166,19 @@ FunctionDoc readFunction(LineSource& lines, std::string className, const ReadCon
   function.pyType = lookUp(context.functionTypes, function.type);
   function.isConst = contains(declaration, "@const");
   function.stage = FunctionDoc::Stage::kDeclared;
-  if (context.reporter.enabled()) {
-    checkDeclaration(context, lines.lineNumber(), declaration, function);
+  if (reporting) {
+    checkTags(context, lines.lineNumber(), declaration, function);
+    tags.function = positionOf(lines.lineNumber(), declaration, "@function");
+    tags.constTag =
+        function.isConst ? positionOf(lines.lineNumber(), declaration, "@const") : tags.function;
   }
   // A declaration line that closes the comment is the whole comment: reading on would take the
   // next comment's tags as this function's own.
-  if (closesComment(declaration)) {
-    complete(lines, function);
+  if (!closesComment(declaration) && !readComment(lines, context, start, function, tags)) {
     return function;
   }
-  readComment(lines, context, start, function);
+  complete(lines, function);
+  if (reporting) checkDeclaration(context.reporter, tags, function);
   return function;
 }
 

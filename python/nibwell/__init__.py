@@ -46,6 +46,8 @@ import os
 from typing import Optional, Sequence, Union
 
 from ._nibwell import (
+    Declaration,
+    DeclaredParameter,
     InputStream,
     Nibwell,
     NibwellClass,
@@ -108,6 +110,8 @@ def writeStubs(
 
 
 __all__ = [
+    "Declaration",
+    "DeclaredParameter",
     "InputStream",
     "Nibwell",
     "NibwellClass",

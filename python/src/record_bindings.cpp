@@ -26,7 +26,26 @@ void writeToPath(Record& record, const PathText& path, int mode) {
 
 }  // namespace
 
+void bindDeclaration(py::module_& m) {
+  py::class_<nibwell::DeclaredParameter>(m, "DeclaredParameter",
+                                         "A parameter of a C++ declaration.")
+      .def("type", [](const nibwell::DeclaredParameter& p) { return decodeText(p.type); })
+      .def("name", [](const nibwell::DeclaredParameter& p) { return decodeText(p.name); })
+      .def("defaultValue",
+           [](const nibwell::DeclaredParameter& p) { return decodeText(p.defaultValue); });
+  py::class_<nibwell::Declaration>(m, "Declaration",
+                                   "The C++ declaration that follows a function comment.")
+      .def("name", [](const nibwell::Declaration& d) { return decodeText(d.name); })
+      .def("returnType", [](const nibwell::Declaration& d) { return decodeText(d.returnType); })
+      .def("parameters", [](const nibwell::Declaration& d) { return d.parameters; })
+      .def("isStatic", [](const nibwell::Declaration& d) { return d.isStatic; })
+      .def("isConst", [](const nibwell::Declaration& d) { return d.isConst; })
+      .def("isVirtual", [](const nibwell::Declaration& d) { return d.isVirtual; })
+      .def("isDeleted", [](const nibwell::Declaration& d) { return d.isDeleted; });
+}
+
 void bindFunction(py::module_& m) {
+  bindDeclaration(m);
   py::class_<NibwellFunction> function(m, "NibwellFunction",
                                        "The record of one documented function or method.");
   function.def(py::init<>(), "An empty record.")
@@ -63,6 +82,8 @@ void bindFunction(py::module_& m) {
            "The Python call signature.")
       .def("cppDeclaration", &textOf<NibwellFunction, &NibwellFunction::cppDeclaration>,
            "The line that follows the comment, as read: usually the C++ declaration.")
+      .def("declaration", &NibwellFunction::declaration,
+           "The declaration read after the comment; None where none could be read.")
       .def("functionCppPyTypes", &NibwellFunction::functionCppPyTypes,
            py::return_value_policy::reference_internal, "The record's own function type table.")
       .def("parameterCppPyTypes", &NibwellFunction::parameterCppPyTypes,

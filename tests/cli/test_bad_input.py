@@ -63,16 +63,16 @@ HEADER_CASES = [
     pytest.param(
         b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
         directive(b"f\x00g", b"f\x00g()->int", description(b"a\x00b")),
-        [(2, 4, "invalid-target")],
+        [(2, 4, "invalid-target"), (1, 3, "missing-declaration")],
         id="binary bytes with NULs"),
     pytest.param(
         b"/*!\n * @function{caf\xe9} @type{double}\n * @brief Co\xfbt \xff\xfe \x80.\n */\n",
         directive(b"caf\xe9", b"caf\xe9()->float", description(b"Co\xfbt \xff\xfe \x80.")),
-        [(2, 4, "invalid-target")],
+        [(2, 4, "invalid-target"), (1, 1, "missing-declaration")],
         id="non-UTF-8 text"),
     pytest.param(
         b"/*!\r\n * @function{area} @type{double}\r\n * @brief Area.\r\n"
-        b" * @param scale the scale\r\n * @type{double}\r\n */\r\n"
+        b" * @param scale the scale\r\n * @type{double}\r\n */\r\ndouble area(double scale);\r\n"
         b"/*!\r\n * @class Box\r\n */\r\nclass Box {\r\n  /*!\r\n"
         b"   * @function{size} @type{int} @const\r\n   */\r\n  int size() const;\r\n};\r\n",
         directive(b"area", b"area(scale)->float",
@@ -83,12 +83,12 @@ HEADER_CASES = [
     pytest.param(
         b"/*!\n * @function{big}\n * @brief " + b"y" * BIG + b" */",
         directive(b"big", b"big()", description(b"y" * BIG)),
-        [],
+        [(1, 1, "missing-declaration")],
         id="10 MB line without line feed"),
     pytest.param(
         b"/*!\n * @function{f}\n */\n/*!",
         directive(b"f", b"f()"),
-        [],
+        [(1, 1, "missing-declaration")],
         id="/*! as the last line"),
     # The record keeps what it read; without an end line its signatures are never built.
     pytest.param(
@@ -105,7 +105,7 @@ HEADER_CASES = [
         id="class body never closed"),
     # Found by fuzzing: this line once gave a text-dropped warning of empty text at column 0.
     pytest.param(
-        b"/*!\n * @function{f}\n * *\n */\n",
+        b"/*!\n * @function{f}\n * *\n */\nvoid f();\n",
         directive(b"f", b"f()"),
         [],
         id="a line of comment stars"),
@@ -146,7 +146,8 @@ def test_an_example_that_is_no_readable_file_is_empty(workspace, name, as_user, 
     (workspace / "zero-link").symlink_to("/dev/zero")
     (workspace / "unreadable.py").write_text("print(1)\n")
     (workspace / "unreadable.py").chmod(0o000)
-    (workspace / "show.h").write_text(f"/*!\n * @function{{show}}\n * @PythonExample{{{name}}}\n */\n")
+    (workspace / "show.h").write_text(
+        f"/*!\n * @function{{show}}\n * @PythonExample{{{name}}}\n */\nvoid show();\n")
     result = run("show.h", cwd=workspace, as_user=as_user, text=False, timeout=TIMEOUT)
     assert result.returncode == 0
     assert warnings(result.stderr, b"show.h") == ([(3, 4, "missing-example")] if warned else [])
@@ -213,7 +214,7 @@ ERROR_CASES = [
 
 @pytest.mark.parametrize("setup, arguments, message", ERROR_CASES)
 def test_bad_paths_and_types_fail_and_touch_nothing(workspace, setup, arguments, message):
-    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\nvoid f();\n")
     (workspace / "out.i").write_bytes(b"old")
     if setup is not None:
         setup(workspace)
@@ -240,7 +241,7 @@ LONG_NAME = "o" * 248 + ".i"
     pytest.param(None, LONG_NAME, {LONG_NAME: GOOD_DIRECTIVE}, id="name of 250 bytes"),
 ])
 def test_an_output_lands_where_its_path_leads(workspace, setup, output, expected):
-    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\nvoid f();\n")
     if setup is not None:
         setup(workspace)
     result = run("-o", output, "good.h", cwd=workspace, text=False, timeout=TIMEOUT)
@@ -251,7 +252,7 @@ def test_an_output_lands_where_its_path_leads(workspace, setup, output, expected
 
 
 def test_an_unreadable_types_file_fails_for_any_user(workspace):
-    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\nvoid f();\n")
     (workspace / TYPES).write_text("{}")
     (workspace / TYPES).chmod(0o000)
     result = run("-t", TYPES, "good.h", cwd=workspace, as_user=True, timeout=TIMEOUT)
@@ -262,7 +263,7 @@ def test_an_unreadable_types_file_fails_for_any_user(workspace):
 # Found by fuzzing: the JSON reader takes a NUL byte for the end of the text, so whatever followed
 # it was silently ignored.
 def test_a_types_file_with_a_nul_byte_is_an_error(workspace):
-    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\n")
+    (workspace / "good.h").write_text("/*!\n * @function{f}\n */\nvoid f();\n")
     (workspace / TYPES).write_bytes(b'{"function": {"double": "float"}}\x00{"function": 1}')
     (workspace / "out.i").write_bytes(b"old")
     result = run("-t", TYPES, "-o", "out.i", "good.h", cwd=workspace, timeout=TIMEOUT)

@@ -18,6 +18,7 @@ HEADER = """\
  * @type{double}
  * @PythonExample{area.py}
  */
+double area(double scale);
 """
 # The directive of HEADER, as the built-in types render it.
 DIRECTIVE = (
@@ -26,7 +27,7 @@ DIRECTIVE = (
     '"\\nParameters\\n"\n"--------------------\\n"\n"scale: float\\n"\n"    the scale"\n"\\n"\n'
     '"\\nExample\\n"\n"--------------------\\n"\n"    print(1)\\n"\n"    "\n;'
 )
-OTHER_HEADER = "/*!\n * @function{reset}\n */\n"
+OTHER_HEADER = "/*!\n * @function{reset}\n */\nvoid reset();\n"
 OTHER_DIRECTIVE = '%feature("docstring")\nreset\n"reset()\\n"\n;'
 
 

@@ -12,17 +12,19 @@ EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 
 CASES = {
     "missing-example": (
-        "/*!\n * @function{f} @type{int}\n * @PythonExample{typo.py}\n */\n",
+        "/*!\n * @function{f} @type{int}\n * @PythonExample{typo.py}\n */\nint f();\n",
         ["3:4: warning: example file './typo.py' does not exist: "
          "its Example section will be empty"],
     ),
     "missing-type": (
-        "/*!\n * @function{f}\n * @param x the x\n * @param y the y\n * @type{int}\n */\n",
+        "/*!\n * @function{f}\n * @param x the x\n * @param y the y\n * @type{int}\n */\n"
+        "void f(int x, int y);\n",
         ["3:4: warning: parameter 'x' has no @type line after its description: "
          "the docstring shows it without a type"],
     ),
     "unmapped-type": (
-        "/*!\n * @function{f} @type{Widget}\n * @param w the widget\n * @type{const Widget&}\n */\n",
+        "/*!\n * @function{f} @type{Widget}\n * @param w the widget\n * @type{const Widget&}\n */\n"
+        "Widget f(const Widget& w);\n",
         ["2:17: warning: return type 'Widget' is not in the function type table: "
          "the signature shows the C++ type",
          "4:4: warning: parameter type 'const Widget&' is not in the parameter type table: "
@@ -36,7 +38,7 @@ CASES = {
     ),
     "text-dropped": (
         "/*!\n * @function{f}\n * @brief Ask for help.\n * Mail support@example.com.\n"
-        " * @see g\n */\n",
+        " * @see g\n */\nvoid f();\n",
         ["4:4: warning: 'Mail support@example.com.' belongs to no section: "
          "the line is left out of the docstring",
          "5:4: warning: '@see g' belongs to no section: the line is left out of the docstring"],
@@ -59,7 +61,7 @@ CASES = {
     ),
     "duplicate-tag": (
         "/*!\n * @function{f} @type{int}\n * @brief First.\n * @return one\n"
-        " * @brief Second.\n * @return two\n */\n",
+        " * @brief Second.\n * @return two\n */\nint f();\n",
         ["5:4: warning: a second @brief in this comment replaces the description",
          "6:4: warning: a second @return in this comment replaces the Returns section"],
     ),
@@ -80,6 +82,47 @@ CASES = {
         "/*!\r * @function{f} @type{int}\r */\rint f();\r",
         ["1:1: warning: the lines of this header end in a carriage return alone: nibwell reads "
          "lines by their line feeds, so it reads no comment in it"],
+    ),
+    # The comment and the declaration after it drift apart.
+    "name-mismatch": (
+        "/*!\n * @function{area} @type{double}\n * @brief Area.\n */\n"
+        "int perimeter(int w, int h);\n",
+        ["2:4: warning: @function{area} is followed by the declaration of 'perimeter': SWIG "
+         "attaches this docstring to 'area', not to 'perimeter'"],
+    ),
+    "param-mismatch": (
+        "/*!\n * @function{scale}\n * @param x the x\n * @type{double}\n"
+        " * @param z the z\n * @type{double}\n */\n"
+        "void scale(double x,\n           double y = 2.0);\n"
+        "/*!\n * @function{swap}\n * @param b the b\n * @type{int}\n"
+        " * @param a the a\n * @type{int}\n */\n"
+        "template <typename T>\nvoid swap(T a, T b);\n",
+        ["5:4: warning: the declaration of 'scale' has no parameter 'z': the docstring "
+         "documents a parameter that does not exist",
+         "2:4: warning: parameter 'y' of the declaration of 'scale' has no @param: the "
+         "docstring leaves it out",
+         "14:4: warning: parameter 'a' is documented out of the declaration's order: 'swap' "
+         "takes its parameters in another order"],
+    ),
+    "const-mismatch": (
+        "/*!\n * @class Shape\n */\nclass Shape {\n public:\n"
+        "  /*!\n   * @function{area} @type{double} @const\n   */\n  double area();\n"
+        "  /*!\n   * @function{width} @type{double}\n   */\n"
+        "  virtual double width() const override;\n};\n",
+        ["7:36: warning: @const says 'area' is const, but its declaration is not: the C++ "
+         "signature is wrong",
+         "11:6: warning: the declaration of 'width' is const, but the comment has no @const: "
+         "the C++ signature is wrong"],
+    ),
+    "duplicate-param": (
+        "/*!\n * @function{f}\n * @param a the a\n * @type{int}\n * @param a again\n"
+        " * @type{int}\n */\nvoid f(int a);\n",
+        ["5:4: warning: parameter 'a' is documented a second time: the docstring lists it twice"],
+    ),
+    "missing-declaration": (
+        "/*!\n * @function{f}\n */\n#define f() 1\n",
+        ["1:1: warning: no function declaration follows the comment of 'f': nothing checks its "
+         "name and parameters, and SWIG attaches the docstring by name alone"],
     ),
 }
 
@@ -113,7 +156,7 @@ def test_a_clean_project_gives_no_warning(tmp_path):
     assert (result.returncode, result.stderr) == (0, "")
     # Lines of comment stars alone are decoration (found by fuzzing: " * *" gave a warning at a
     # column past the end of the line).
-    (tmp_path / "stars.h").write_text("/*!\n * @function{f}\n * *\n **\n */\n")
+    (tmp_path / "stars.h").write_text("/*!\n * @function{f}\n * *\n **\n */\nvoid f();\n")
     result = run("stars.h", cwd=tmp_path)
     assert (result.returncode, result.stderr) == (0, "")
     # A class comment whose last tag line closes it, and braces in comments, are fine.
@@ -122,6 +165,24 @@ def test_a_clean_project_gives_no_warning(tmp_path):
         "  // a { in a comment\n  /* and } here */\n  /*!\n"
         "   * @function{area} @type{int}\n   */\n  int area();\n};\n")
     result = run("clean.h", cwd=tmp_path)
+    assert (result.returncode, result.stderr) == (0, "")
+    # Declarations over several lines, with templates, operators, defaults and qualifiers, that
+    # agree with their comments.
+    (tmp_path / "agree.h").write_text(
+        "/*!\n * @class Box\n */\nclass Box {\n public:\n"
+        "  /*!\n   * @function{Box}\n   * @param side the side\n   * @type{double}\n   */\n"
+        "  explicit Box(double side = 1.0) : side_(side) {}\n"
+        "  /*!\n   * @function{resize} @type{void}\n   * @param width the width\n"
+        "   * @type{std::map<T, int>}\n   * @param height the height\n   * @type{T}\n   */\n"
+        "  template <typename T>\n  void resize(const std::map<T, int>& width,\n"
+        "              T height = T{}) noexcept;\n"
+        "  /*!\n   * @function{operator==} @type{bool} @const\n   * @param other the other\n"
+        "   * @type{const Box&}\n   */\n  bool operator==(const Box& other) const { return side_ == other.side_; }\n"
+        "  /*!\n   * @function{count} @type{int}\n   */\n  static int count();\n"
+        "  /*!\n   * @function{~Box}\n   */\n  virtual ~Box() = default;\n"
+        " private:\n  double side_;\n};\n")
+    # The template types are not in the table; that warning is not the point here.
+    result = run("-Wno-unmapped-type", "agree.h", cwd=tmp_path)
     assert (result.returncode, result.stderr) == (0, "")
 
 

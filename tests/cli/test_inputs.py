@@ -11,7 +11,7 @@ import pytest
 from test_command import PROGRAM
 
 # One warning, so that the name the header goes by shows.
-HEADER = "/*!\n * @function{f}\n * @param x the x\n */\n"
+HEADER = "/*!\n * @function{f}\n * @param x the x\n */\nvoid f(int x);\n"
 DIRECTIVE = ('%feature("docstring")\nf\n"f(x)\\n"\n"\\nParameters\\n"\n'
              '"--------------------\\n"\n"x\\n"\n"    the x"\n"\\n"\n;')
 WARNING = ":3:4: warning: parameter 'x' has no @type line after its description: the docstring " \
@@ -67,7 +67,7 @@ def test_standard_input_and_pipes_are_read(tmp_path, source):
 
 def test_standard_input_finds_examples_in_the_working_directory(tmp_path):
     (tmp_path / "ex.py").write_text("print(1)\n")
-    header = "/*!\n * @function{g}\n * @PythonExample{ex.py}\n */\n"
+    header = "/*!\n * @function{g}\n * @PythonExample{ex.py}\n */\nvoid g();\n"
     result = command("-", cwd=tmp_path, input=header)
     assert (result.returncode, result.stderr) == (0, "")
     assert '"    print(1)\\n"' in result.stdout
@@ -79,8 +79,8 @@ def test_a_directory_reads_its_headers_recursively_in_sorted_order(tmp_path):
             "notes.txt": "notes", "upper.H": "upper", "a/h++.h++": "plus"}
     for path, name in tree.items():
         (tmp_path / "inc" / path).parent.mkdir(parents=True, exist_ok=True)
-        (tmp_path / "inc" / path).write_text(f"/*!\n * @function{{{name}}}\n */\n")
-    (tmp_path / "other.h").write_text("/*!\n * @function{other}\n */\n")
+        (tmp_path / "inc" / path).write_text(f"/*!\n * @function{{{name}}}\n */\nvoid {name}();\n")
+    (tmp_path / "other.h").write_text("/*!\n * @function{other}\n */\nvoid other();\n")
     result = command("-o", "out.i", "inc", "other.h", cwd=tmp_path)
     assert (result.returncode, result.stderr) == (0, "")
     targets = re.findall(r'%feature\("docstring"\)\n(\w+)\n', (tmp_path / "out.i").read_text())
@@ -93,7 +93,7 @@ def test_a_directory_reads_its_headers_recursively_in_sorted_order(tmp_path):
     (["-o", "-", "--stubs", "api.pyi", "api.h"], "interface", {"api.h", "api.pyi"}),
 ])
 def test_the_stub_can_go_to_standard_output(tmp_path, arguments, stdout, files):
-    (tmp_path / "api.h").write_text("/*!\n * @function{reset} @type{void}\n */\n")
+    (tmp_path / "api.h").write_text("/*!\n * @function{reset} @type{void}\n */\nvoid reset();\n")
     result = command(*arguments, cwd=tmp_path)
     assert (result.returncode, result.stderr) == (0, "")
     assert {path.name for path in tmp_path.iterdir()} == files
@@ -108,7 +108,8 @@ def test_the_stub_can_go_to_standard_output(tmp_path, arguments, stdout, files):
     assert (result.returncode, result.stdout) == (1, "")
 
 
-USES_WIDGET = "/*!\n * @function{{f}} @type{{{0}}}\n * @param w the w\n * @type{{{0}}}\n */\n"
+USES_WIDGET = ("/*!\n * @function{{f}} @type{{{0}}}\n * @param w the w\n * @type{{{0}}}\n */\n"
+               "{0} f({0} w);\n")
 WIDGET = "/*!\n * @class Widget\n * @brief A widget.\n */\nclass Widget {\n};\n"
 
 

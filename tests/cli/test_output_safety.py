@@ -14,7 +14,7 @@ import pytest
 from test_command import PROGRAM, run
 
 TIMEOUT = 120
-GOOD_HEADER = "/*!\n * @function{f}\n */\n"
+GOOD_HEADER = "/*!\n * @function{f}\n */\nvoid f();\n"
 GOOD_DIRECTIVE = b'%feature("docstring")\nf\n"f()\\n"\n;'
 
 

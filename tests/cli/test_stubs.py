@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import sys
 
 import pytest
 
@@ -84,7 +85,7 @@ def test_a_class_of_the_module_is_a_valid_annotation(tmp_path):
 
 
 def test_stubs_alone_write_no_interface_and_with_output_both(tmp_path):
-    header = function("@function{reset} @type{void}")
+    header = function("@function{reset} @type{void}", after="void reset();\n")
     (tmp_path / "api.h").write_text(header)
     result = subprocess.run([PROGRAM, "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
                             capture_output=True, text=True, check=False)
@@ -101,3 +102,47 @@ def test_stubs_alone_write_no_interface_and_with_output_both(tmp_path):
                             cwd=tmp_path, capture_output=True, text=True, check=False)
     assert (result.returncode, result.stderr) == (
         1, "nibwell: api.pyi is stale: run nibwell without --check\n")
+
+
+# Names that would make a definition invalid, and defaults from the declaration.
+AWKWARD = (
+    "/*!\n * @class Shape\n */\nclass Shape {\n public:\n" +
+    function("@function{toString} @type{std::string} @const", "@param precision digits",
+             "@type{int}", after="  std::string toString(int precision = 3) const;\n") +
+    function("@function{move} @type{void}", "@param self the shape", "@type{int}",
+             "@param self_ again", "@type{int}", after="  void move(int self, int self_);\n") +
+    "};\n" +
+    function("@function{pair} @type{void}", "@param a a", "@type{int}", "@param a again",
+             "@type{int}", "@param a_ more", "@type{int}", after="void pair(int a, int a_);\n") +
+    # Python takes no parameter without a default after one with a default.
+    function("@function{swap} @type{void}", "@param b b", "@type{int}", "@param a a",
+             "@type{int}", after="void swap(int a,\n          int b = 2);\n") +
+    function("@function{pad} @type{void}", "@param s text", "@type{const std::string&}",
+             "@param fill the character", "@type{char}",
+             after='void pad(const std::string& s = "a, b", char fill = \',\');\n')
+)
+
+
+@pytest.mark.parametrize("expected", [
+    "    def toString(self, precision: int = ...) -> str:",
+    "    def move(self, self_: int, self__: int) -> None:",
+    "def pair(a: int, a_: int, a__: int) -> None:",
+    "def swap(b: int, a: int) -> None:",
+    "def pad(s: str = ..., fill: str = ...) -> None:",
+    # The stub is incomplete: the names the headers do not document are Any.
+    "\ndef __getattr__(name: str) -> Any: ...\n",
+    "\n    def __getattr__(self, name: str) -> Any: ...\n",
+])
+def test_defaults_and_renamed_parameters(tmp_path, expected):
+    assert expected in stub_of(tmp_path, AWKWARD)
+
+
+def test_a_stub_of_awkward_names_and_a_script_using_it_pass_mypy_strict(tmp_path):
+    stub_of(tmp_path, AWKWARD)
+    (tmp_path / "use.py").write_text(
+        "import api\n\nshape = api.Shape()\ntext: str = shape.toString()\n"
+        "api.pad()\napi.undocumented(1)\nshape.undocumented()\n")
+    result = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                             "--cache-dir", os.devnull, "api.pyi", "use.py"],
+                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    assert result.returncode == 0, result.stdout

@@ -18,15 +18,18 @@ HEADER = """\
  * @note Cached.
  * @PythonExample{area.py}
  */
+double area(double scale);
 /*!
  * @function{fit} @type{int}
  * @PythonExample{area.py}
  */
+int fit();
 /*!
  * @function{fit} @type{void}
  * @param box the box
  * @type{int}
  */
+void fit(int box);
 /*!
  * @class Shape
  * @brief A shape.

@@ -99,7 +99,7 @@ def complete(prefix, tmp_path):
     # the name.
     ("-Wno-missing-t", {"-Wno-missing-type"}),
     ("-Wa", {"-Wall"}),
-    ("-Werror=dup", {"duplicate-tag"}),
+    ("-Werror=dup", {"duplicate-tag", "duplicate-param"}),
     ("-W no-error=early", {"early-class-end"}),
     ("-W text", {"text-dropped"}),
     # Files for the headers and the files of -o, -t and --stubs; directories alone for -e.

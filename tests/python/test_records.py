@@ -26,6 +26,13 @@ def test_function_record_accessors(shapes, expected_text):
     assert [note.str() for note in version.notes()] == ["The text follows semantic versioning."]
     assert area.swigDocStringPrefix() == '%feature("docstring")\ncircleArea'
     assert area.cppDeclaration() == "double circleArea(double radius);"
+    declaration = area.declaration()
+    assert declaration is not None
+    assert (declaration.name(), declaration.returnType(), declaration.isStatic(),
+            declaration.isConst(), declaration.isVirtual(), declaration.isDeleted()) == (
+        "circleArea", "double", False, False, False, False)
+    assert [(p.type(), p.name(), p.defaultValue()) for p in declaration.parameters()] == [
+        ("double", "radius", "")]
 
     assert area.swigDocString() == ""
     area.generateSwigDocString()

@@ -8,6 +8,7 @@ from pathlib import Path
 import pytest
 
 ALLOWLIST = Path(__file__).with_name("stubtest_allowlist.txt")
+USAGE = Path(__file__).with_name("usage_defaults.py")
 
 
 @pytest.fixture(scope="module")
@@ -27,10 +28,38 @@ def test_stub_passes_mypy_strict(stub_dir):
     assert result.returncode == 0, result.stdout
 
 
-def test_stub_matches_the_module_swig_built(stub_dir):
+# What the header deliberately leaves undocumented: the stub covers it with __getattr__, which
+# stubtest does not count as the name itself.
+UNDOCUMENTED = ["geometry.square", "geometry.Rectangle.width"]
+
+
+def run_stubtest(stub_dir, allowlist):
     environment = dict(os.environ, MYPYPATH=str(stub_dir))
-    result = subprocess.run([sys.executable, "-m", "mypy.stubtest", "geometry",
-                             "--allowlist", ALLOWLIST],
-                            capture_output=True, text=True, env=environment, cwd=stub_dir,
-                            check=False)
+    return subprocess.run([sys.executable, "-m", "mypy.stubtest", "geometry",
+                           "--allowlist", allowlist],
+                          capture_output=True, text=True, env=environment, cwd=stub_dir,
+                          check=False)
+
+
+def test_stub_matches_the_module_swig_built(stub_dir, tmp_path):
+    allowlist = tmp_path / "allowlist.txt"
+    allowlist.write_text(ALLOWLIST.read_text() + "\n".join(UNDOCUMENTED) + "\n")
+    result = run_stubtest(stub_dir, allowlist)
     assert result.returncode == 0, result.stdout + result.stderr
+
+
+def test_stub_misses_only_the_undocumented_names(stub_dir):
+    result = run_stubtest(stub_dir, ALLOWLIST)
+    missing = sorted(line.split()[1] for line in result.stdout.splitlines()
+                     if line.startswith("error:"))
+    assert missing == sorted(UNDOCUMENTED), result.stdout
+
+
+def test_script_with_defaults_and_undocumented_names_type_checks_and_runs(stub_dir):
+    environment = dict(os.environ, MYPYPATH=str(stub_dir))
+    result = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                             "--cache-dir", os.devnull, USAGE],
+                            capture_output=True, text=True, env=environment, check=False)
+    assert result.returncode == 0, result.stdout
+    ran = subprocess.run([sys.executable, USAGE], capture_output=True, text=True, check=True)
+    assert ran.stdout == "2.0 x 3.0 2.000 x 3.000 2.0 4.0\n"
