@@ -3,6 +3,7 @@
 #include <nibwell/nibwell.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -24,6 +25,7 @@ struct Options {
   bool append = false;
   bool check = false;
   std::string stubs;
+  std::uintmax_t exampleSizeLimit = nibwell::kDefaultExampleSizeLimit;
   std::vector<std::string> warningValues;
   bool noWarnings = false;
   bool warningsAreErrors = false;
@@ -54,6 +56,10 @@ void defineOptions(CLI::App& app, Options& options) {
   app.add_option("--stubs", options.stubs,
                  "Also write the typed Python stub (.pyi) of the module SWIG builds")
       ->type_name("FILE");
+  app.add_option("--max-example-size", options.exampleSizeLimit,
+                 "Largest example file to read, in bytes (default: 1048576); a larger one "
+                 "gives an empty Example section and a warning")
+      ->type_name("BYTES");
   app.add_option("-W", options.warningValues,
                  "-Wno-NAME turns the warning NAME off (-WNAME on again); see the README")
       ->type_name("NAME")
@@ -117,10 +123,14 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
-  nibwell::HeaderReader reader(tables.function, tables.parameter);
+  nibwell::HeaderReader reader(tables.function, tables.parameter, options.exampleSizeLimit);
   Writers writers(outputs);
   for (const std::string& header : options.headers) {
-    reader.readFile(header, exampleDirectory(options, header), writers, onDiagnostic);
+    try {
+      reader.readFile(header, exampleDirectory(options, header), writers, onDiagnostic);
+    } catch (const std::system_error& error) {
+      throw CommandError(header + ": cannot be read: " + error.code().message());
+    }
     printer.flush();
     writers.headerDone();
   }
@@ -252,6 +262,10 @@ int runNibwellCommand(const std::vector<std::string>& arguments, std::ostream& o
     return run(options, out, err);
   } catch (const CommandError& error) {
     err << "nibwell: error: " << error.what() << "\n";
+    return 2;
+  } catch (const std::bad_alloc&) {
+    // The outputs were unwound as they were: nothing half-written is left.
+    err << "nibwell: error: out of memory\n";
     return 2;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include <nibwell/detail/byte_escapes.h>
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/docstring_layout.h>
 #include <nibwell/detail/names.h>
@@ -62,13 +63,21 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
     "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
     "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
 
-// Parameter names that are Python keywords get a trailing "_", as PEP 8 suggests.
+// A parameter name the stub can declare: a character no identifier holds becomes "_", a name
+// that would start with a digit or be empty gets a leading "_", and a keyword a trailing "_", as
+// PEP 8 suggests.
 std::string parameterName(const std::string& name) {
-  return detail::isPythonKeyword(name) ? name + "_" : name;
+  std::string result;
+  for (char c : name) result += detail::isPythonIdentifierCharacter(c) ? c : '_';
+  if (result.empty() || !detail::isPythonIdentifierStart(result[0])) result.insert(0, "_");
+  return detail::isPythonKeyword(result) ? result + "_" : result;
 }
 
-// A Python string literal of the text, as a docstring.
-std::string docStringLiteral(const std::string& text, const std::string& indent) {
+// A Python string literal of the text, as a docstring. A NUL or a byte outside UTF-8 could not
+// stand in the source: the docstring shows it as "\xHH", as the module SWIG builds does.
+std::string docStringLiteral(const std::string& shown, const std::string& indent) {
+  std::string text;
+  detail::appendWithBytesShown(text, shown, "\\");
   std::string body;
   for (std::size_t i = 0; i < text.size(); ++i) {
     // A quote needs a backslash only where it could end the literal.
@@ -158,9 +167,12 @@ void StubWriter::appendDefinition(std::string& text, const Function& function,
   if (overloaded) text += indent + "@overload\n";
   if (function.isStatic) text += indent + "@staticmethod\n";
   std::string parameters = isMethod && !function.isStatic ? "self" : "";
+  // A name given twice (a repeated @param, a parameter named self) would not compile.
+  std::set<std::string, std::less<>> taken = {parameters};
   for (const Parameter& parameter : function.parameters) {
-    parameters +=
-        (parameters.empty() ? "" : ", ") + parameter.name + ": " + annotation(parameter.type);
+    std::string name = parameter.name;
+    while (!taken.insert(name).second) name += '_';
+    parameters += (parameters.empty() ? "" : ", ") + name + ": " + annotation(parameter.type);
   }
   text += indent + "def " + function.name + "(" + parameters + ") -> " +
           annotation(function.returnType) + ":\n";

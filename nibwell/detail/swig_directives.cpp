@@ -1,6 +1,7 @@
 #include <nibwell/detail/swig_directives.h>
 
 #include <nibwell/detail/docstring_layout.h>
+#include <nibwell/detail/names.h>
 #include <nibwell/detail/swig_literal.h>
 
 namespace nibwell::detail {
@@ -19,15 +20,37 @@ struct SwigLiterals {
     out += line.literal;
     out += "\"\n";
   }
+  // A signature or a parameter's name line: names and types may hold quotes too.
   void line(std::string_view text) {
     out += '"';
-    out += text;
+    appendEscaped(out, text, Escaping::kDocString);
     out += "\\n\"\n";
   }
   void text(std::string_view text, Escaping escaping) {
     appendIndentedLiterals(out, text, escaping);
   }
 };
+
+// SWIG writes a docstring that holds a backslash as a raw Python string, which cannot end with
+// one: a docstring whose last literal ends with a backslash (an escaped one, since the literal is
+// well formed; SWIG drops carriage returns) gets a final line break.
+void closeDocString(std::string& out) {
+  std::size_t end = out.size();
+  if (end < 2 || out.compare(end - 2, 2, "\"\n") != 0) return;
+  end -= 2;
+  while (end > 0 && out[end - 1] == '\r') --end;
+  std::size_t backslashes = 0;
+  while (backslashes < end && out[end - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes > 0) out += "\"\\n\"\n";
+}
+
+// Whether SWIG can parse the target of a directive as appendPrefix writes it: a directive it
+// cannot parse would make it refuse the whole interface file.
+bool isWritableTarget(std::string_view className, std::string_view name) {
+  std::string directive;
+  appendPrefix(directive, className, name);
+  return isDocumentableName(std::string_view(directive).substr(kDirectiveLine.size()));
+}
 
 // "*    Version 12    *": the number padded so that the line is as wide as the banner.
 void appendVersionLine(std::string& out, int version) {
@@ -56,9 +79,12 @@ void appendNameRun(std::string& out, const std::vector<FunctionDoc>& functions,
     appendSingleForm(out, functions[*first]);
     return;
   }
+  const FunctionDoc& function = functions[*first];
+  if (!isWritableTarget(function.className, function.name)) return;
   for (const std::size_t* at = first; at != end; ++at) {
     appendOverloadForm(out, functions[*at], static_cast<int>(at - first + 1));
   }
+  closeDocString(out);
   out += ';';
 }
 
@@ -84,33 +110,39 @@ void appendParameterLiterals(std::string& out, const ParameterDoc& parameter) {
 
 void appendSingleForm(std::string& out, std::string_view className, std::string_view name,
                       std::string_view literals) {
+  if (!isWritableTarget(className, name)) return;
   appendPrefix(out, className, name);
   out += '\n';
   out += literals;
+  closeDocString(out);
   out += ';';
 }
 
 void appendSingleForm(std::string& out, const FunctionDoc& function) {
+  if (!isWritableTarget(function.className, function.name)) return;
   appendPrefix(out, function.className, function.name);
   out += '\n';
   appendFunctionLiterals(out, function);
+  closeDocString(out);
   out += ';';
 }
 
 void appendOverloadForm(std::string& out, std::string_view className, std::string_view name,
                         std::string_view literals, int version) {
+  if (!isWritableTarget(className, name)) return;
   appendOverloadHead(out, className, name, version);
   out += literals;
 }
 
 void appendOverloadForm(std::string& out, const FunctionDoc& function, int version) {
+  if (!isWritableTarget(function.className, function.name)) return;
   appendOverloadHead(out, function.className, function.name, version);
   appendFunctionLiterals(out, function);
 }
 
 void appendClassDirective(std::string& out, const ClassDoc& record) {
   // A directive without a target would document every declaration that has no docstring.
-  if (record.name.empty()) return;
+  if (record.name.empty() || !isWritableTarget("", record.name)) return;
   out += kDirectiveLine;
   out.append(record.name).append("\n");
   std::size_t sectionsStart = out.size();
@@ -118,6 +150,7 @@ void appendClassDirective(std::string& out, const ClassDoc& record) {
   writeClassDocString(writer, record);
   // A directive without a value would give the class the docstring "1".
   if (out.size() == sectionsStart) out += "\"\"\n";
+  closeDocString(out);
   out += ';';
 }
 

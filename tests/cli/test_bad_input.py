@@ -60,15 +60,23 @@ def snapshot(directory):
 # text and these warnings (line, byte column, name), and leave no other file behind.
 HEADER_CASES = [
     pytest.param(b"", b"", [], id="empty file"),
+    # A NUL would end SWIG's literal and bytes outside UTF-8 would make the module's source
+    # invalid: both are shown as \xHH. A target holding one is never written.
     pytest.param(
-        b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
-        directive(b"f\x00g", b"f\x00g()->int", description(b"a\x00b")),
+        b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n"
+        b"/*!\n * @function{h} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
+        directive(b"h", b"h()->int", description(b"a\\\\x00b")),
         [(2, 4, "invalid-target")],
         id="binary bytes with NULs"),
     pytest.param(
-        b"/*!\n * @function{caf\xe9} @type{double}\n * @brief Co\xfbt \xff\xfe \x80.\n */\n",
-        directive(b"caf\xe9", b"caf\xe9()->float", description(b"Co\xfbt \xff\xfe \x80.")),
-        [(2, 4, "invalid-target")],
+        b"/*!\n * @function{caf\xe9} @type{double}\n */\n"
+        b"/*!\n * @function{cost} @type{double}\n * @brief Co\xfbt \xff\xfe \x80 \xc3\xa9.\n"
+        b" * @param caf\xe9 the \xed\xa0\x80 surrogate\n * @type{d\xe9}\n */\n",
+        directive(b"cost", b"cost(caf\\\\xe9)->float",
+                  description(b"Co\\\\xfbt \\\\xff\\\\xfe \\\\x80 \xc3\xa9.")
+                  + parameter(b"caf\\\\xe9: d\\\\xe9",
+                              b"the \\\\xed\\\\xa0\\\\x80 surrogate")),
+        [(2, 4, "invalid-target"), (8, 4, "unmapped-type")],
         id="non-UTF-8 text"),
     pytest.param(
         b"/*!\r\n * @function{area} @type{double}\r\n * @brief Area.\r\n"
@@ -103,6 +111,30 @@ HEADER_CASES = [
         class_directive(b"Box", description(b"A box.")) + directive(b"Box::size", b"size()->int"),
         [(1, 1, "unterminated-comment")],
         id="class body never closed"),
+    # Quotes in names and types are escaped like those of any text.
+    pytest.param(
+        b'/*!\n * @function{open} @type{Literal["r"]}\n * @param x"y the mode, "r" or "w"\n'
+        b' * @type{Literal["r", "w"]}\n */\n',
+        directive(b"open", b'open(x\\"y)->Literal[\\"r\\"]',
+                  parameter(b'x\\"y: Literal[\\"r\\", \\"w\\"]', b'the mode, \\"r\\" or \\"w\\"')),
+        [(2, 20, "unmapped-type"), (4, 4, "unmapped-type")],
+        id="double quotes in a name and types"),
+    # SWIG refuses the whole interface file over one target it cannot parse: none is written.
+    pytest.param(
+        b"".join(b"/*!\n * @function{" + name + b"}\n */\n"
+                 for name in [b'a"b', b"a b", b"a;b", b"a{b", b"a%b", b"a/*b", b"operator ==x",
+                              b"operator+ -", b"f"]),
+        directive(b"f", b"f()"),
+        [(line, 4, "invalid-target") for line in range(2, 26, 3)],
+        id="targets SWIG cannot parse"),
+    # Names of 50 KB once overflowed the stack of the recursive checks.
+    pytest.param(
+        b"".join(b"/*!\n * @function{" + name + b"}\n */\n"
+                 for name in [b"ns::" + b"a" * 50_000, b"f<" + b"<" * 50_000 + b">",
+                              b"operator" + b"-" * 50_000, b"-" * 50_000]),
+        directive(b"ns::" + b"a" * 50_000, b"ns::" + b"a" * 50_000 + b"()"),
+        [(line, 4, "invalid-target") for line in (5, 8, 11)],
+        id="names of 50 KB"),
     # Found by fuzzing: this line once gave a text-dropped warning of empty text at column 0.
     pytest.param(
         b"/*!\n * @function{f}\n * *\n */\n",
