@@ -94,16 +94,52 @@ bool isStaticDeclaration(std::string_view declaration) {
          detail::isWhiteSpace(declaration[6]);
 }
 
-// Whether the type is made of words, subscripts, unions and dots only.
+// Moves `at` past the name or number that starts there; false when there is none, or a number
+// runs into letters or follows a dot (neither is Python).
+bool skipOperand(std::string_view type, std::size_t& at, bool afterDot) {
+  std::size_t start = at;
+  bool digits = true;
+  for (; at < type.size() && detail::isPythonIdentifierCharacter(type[at]); ++at) {
+    digits = digits && type[at] >= '0' && type[at] <= '9';
+  }
+  if (at == start) return false;
+  return detail::isPythonIdentifierStart(type[start]) || (digits && !afterDot);
+}
+
+// Whether Python can parse the type as an annotation: dotted names, unions with "|", subscripts
+// and lists (as in Callable[[int], str]) of comma-separated items, nested at most 100 deep
+// (Python's parser stops at 200).
 bool hasAnnotationShape(std::string_view type) {
-  for (char c : type) {
-    bool word =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    if (!word && c != '[' && c != ']' && c != ',' && c != ' ' && c != '|' && c != '.') {
+  constexpr std::size_t kMaxDepth = 100;
+  std::string open;  // per level: 's' for a subscript, 'l' for a list, which may be empty
+  char last = ',';   // the last symbol, or 'a' after an operand
+  for (std::size_t at = 0; at < type.size();) {
+    char c = type[at];
+    bool expectsOperand = last != 'a' && last != ']';
+    if (c == ' ') {
+      ++at;
+      continue;
+    }
+    if (detail::isPythonIdentifierCharacter(c)) {
+      if (!expectsOperand || !skipOperand(type, at, last == '.')) return false;
+      last = 'a';
+      continue;
+    }
+    ++at;
+    if (c == '[') {
+      open += expectsOperand ? 'l' : 's';
+      if (open.size() > kMaxDepth) return false;
+    } else if (c == ']') {
+      bool emptyList = last == '[' && !open.empty() && open.back() == 'l';
+      if (open.empty() || (expectsOperand && !emptyList)) return false;
+      open.pop_back();
+    } else if (expectsOperand || (c == ',' && open.empty()) ||
+               std::string_view(",|.").find(c) == std::string_view::npos) {
       return false;
     }
+    last = c;
   }
-  return !type.empty();
+  return open.empty() && (last == 'a' || last == ']');
 }
 
 }  // namespace

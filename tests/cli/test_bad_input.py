@@ -5,6 +5,7 @@ as it was."""
 
 import os
 import re
+import resource
 
 import pytest
 
@@ -162,27 +163,89 @@ def zero_device(directory):
 
 # An example tag may name anything; what is not a regular file that can be read shows as an
 # empty example, as a missing file does, never blocks or fills memory, and is warned about
-# on the tag's line.
-@pytest.mark.parametrize("name, as_user, warned", [
-    pytest.param("missing.py", False, True, id="missing file"),
-    pytest.param("snippets", False, True, id="directory"),
-    pytest.param("fifo", False, True, id="FIFO"),
-    pytest.param(None, False, True, id="../../../dev/zero"),
-    pytest.param("zero-link", False, True, id="link to /dev/zero"),
-    pytest.param("unreadable.py", True, True, id="unreadable file"),
+# on the tag's line, saying why. Nothing outside the examples directory is read, however the
+# path leads there: a header must not publish the build's secrets.
+@pytest.mark.parametrize("name, as_user, why", [
+    pytest.param("missing.py", False, "does not exist", id="missing file"),
+    pytest.param("snippets", False, "is not a regular file", id="directory"),
+    pytest.param("fifo", False, "is not a regular file", id="FIFO"),
+    pytest.param(None, False, "is outside the examples directory", id="../../../dev/zero"),
+    pytest.param("zero-link", False, "is outside the examples directory", id="link to /dev/zero"),
+    pytest.param("unreadable.py", True, "cannot be read", id="unreadable file"),
+    pytest.param("../../../../../../etc/passwd", False, "is outside the examples directory",
+                 id="../ to a readable file"),
+    pytest.param("../../../../../../proc/self/environ", False,
+                 "is outside the examples directory", id="../ to the environment"),
+    pytest.param("passwd-link", False, "is outside the examples directory",
+                 id="link to a readable file"),
+    pytest.param("big.py", False, "is larger than the size limit of example files",
+                 id="file over 1 MiB"),
+    pytest.param("sparse.py", False, "is larger than the size limit of example files",
+                 id="sparse file of 10 GB"),
 ])
-def test_an_example_that_is_no_readable_file_is_empty(workspace, name, as_user, warned):
+def test_an_example_that_is_no_readable_file_is_empty(workspace, name, as_user, why):
     name = name or zero_device(workspace)
     (workspace / "snippets").mkdir()
     os.mkfifo(workspace / "fifo")
     (workspace / "zero-link").symlink_to("/dev/zero")
+    (workspace / "passwd-link").symlink_to("/etc/passwd")
     (workspace / "unreadable.py").write_text("print(1)\n")
     (workspace / "unreadable.py").chmod(0o000)
+    (workspace / "big.py").write_bytes(b"x" * (2**20 + 1))
+    with open(workspace / "sparse.py", "wb") as sparse:
+        sparse.truncate(10 * 2**30)
     (workspace / "show.h").write_text(f"/*!\n * @function{{show}}\n * @PythonExample{{{name}}}\n */\n")
     result = run("show.h", cwd=workspace, as_user=as_user, text=False, timeout=TIMEOUT)
     assert result.returncode == 0
-    assert warnings(result.stderr, b"show.h") == ([(3, 4, "missing-example")] if warned else [])
+    assert warnings(result.stderr, b"show.h") == [(3, 4, "missing-example")]
+    assert f"' {why}: its Example section will be empty".encode() in result.stderr
     assert result.stdout == directive(b"show", b"show()", EMPTY_EXAMPLE)
+
+
+def test_the_example_size_limit_is_an_option(workspace):
+    (workspace / "big.py").write_bytes(b"x" * (2**20 + 1))
+    (workspace / "show.h").write_text("/*!\n * @function{show}\n * @PythonExample{big.py}\n */\n")
+    result = run("--max-example-size", 2**20 + 1, "show.h", cwd=workspace, text=False)
+    assert (result.returncode, result.stderr) == (0, b"")
+    assert result.stdout == directive(
+        b"show", b"show()", section(b"Example", b'"    ' + b"x" * (2**20 + 1) + b'\\n"\n"    "\n'))
+
+
+# A header naming a large example file many times once took gigabytes and tens of seconds: the
+# file is read once, and a file over the limit gives nothing to repeat.
+def test_an_example_named_many_times_costs_one_read(workspace):
+    (workspace / "big.py").write_bytes(b"print(1)\n" * 1_200_000)
+    comment = "/*!\n * @function{show}\n * @PythonExample{big.py}\n */\n"
+    (workspace / "show.h").write_text(comment * 100)
+    result = run("-w", "show.h", cwd=workspace, text=False, timeout=20,
+                 preexec_fn=lambda: limit_memory(512))
+    assert result.returncode == 0
+    assert len(result.stdout) < 100_000
+
+
+def limit_memory(mebibytes):
+    resource.setrlimit(resource.RLIMIT_AS, (mebibytes << 20, mebibytes << 20))
+
+
+# Memory running out, or a header too large to map, is an error naming it: never a silent end
+# of input, and the output is left as it was.
+@pytest.mark.parametrize("make_header, message", [
+    pytest.param(lambda path: open(path, "wb").truncate(3 * 2**30),
+                 "nibwell: error: huge.h: cannot be read: Cannot allocate memory\n",
+                 id="3 GB header"),
+    pytest.param(lambda path: path.write_bytes(
+        b"/*!\n * @function{big}\n * @brief " + b"y" * 150_000_000 + b"\n */\n"
+        b"/*!\n * @function{after}\n */\n"),
+                 "nibwell: error: out of memory\n", id="150 MB line"),
+])
+def test_running_out_of_memory_is_an_error(workspace, make_header, message):
+    make_header(workspace / "huge.h")
+    (workspace / "out.i").write_bytes(b"old")
+    result = run("-o", "out.i", "huge.h", cwd=workspace, timeout=TIMEOUT,
+                 preexec_fn=lambda: limit_memory(400))
+    assert (result.returncode, result.stdout, result.stderr) == (2, "", message)
+    assert sorted(snapshot(workspace)) == ["huge.h", "out.i"]
+    assert (workspace / "out.i").read_bytes() == b"old"
 
 
 TYPES = "types.json"
