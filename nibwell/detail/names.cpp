@@ -47,10 +47,24 @@ bool skipTemplateArguments(std::string_view name, std::size_t& at) {
   return false;
 }
 
+// The words SWIG's parser takes as keywords, never as a name.
+bool isSwigKeyword(std::string_view word) {
+  static constexpr std::string_view kKeywords[] = {
+      "and",       "auto",     "bool",     "catch",        "char",     "class",         "const",
+      "constexpr", "decltype", "default",  "delete",       "double",   "enum",          "explicit",
+      "extern",    "false",    "float",    "friend",       "int",      "long",          "namespace",
+      "noexcept",  "not",      "operator", "or",           "private",  "protected",     "public",
+      "register",  "short",    "signed",   "sizeof",       "static",   "static_assert", "struct",
+      "template",  "throw",    "true",     "thread_local", "typedef",  "typename",      "union",
+      "unsigned",  "using",    "virtual",  "void",         "volatile", "wchar_t"};
+  return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+}
+
 // Moves `at` past one part of a qualified name: "~", an identifier, template arguments.
 bool skipNamePart(std::string_view name, std::size_t& at) {
   if (at < name.size() && name[at] == '~') ++at;
-  if (!skipIdentifier(name, at)) return false;
+  std::size_t start = at;
+  if (!skipIdentifier(name, at) || isSwigKeyword(name.substr(start, at - start))) return false;
   return at == name.size() || name[at] != '<' || skipTemplateArguments(name, at);
 }
 

@@ -23,7 +23,7 @@ struct SwigLiterals {
   // A signature or a parameter's name line: names and types may hold quotes too.
   void line(std::string_view text) {
     out += '"';
-    appendEscaped(out, text, Escaping::kDocString);
+    appendLiteralBody(out, text);
     out += "\\n\"\n";
   }
   void text(std::string_view text, Escaping escaping) {

@@ -124,9 +124,9 @@ HEADER_CASES = [
     pytest.param(
         b"".join(b"/*!\n * @function{" + name + b"}\n */\n"
                  for name in [b'a"b', b"a b", b"a;b", b"a{b", b"a%b", b"a/*b", b"operator ==x",
-                              b"operator+ -", b"f"]),
+                              b"operator+ -", b"operator::ignored", b"int", b"f"]),
         directive(b"f", b"f()"),
-        [(line, 4, "invalid-target") for line in range(2, 26, 3)],
+        [(line, 4, "invalid-target") for line in range(2, 32, 3)],
         id="targets SWIG cannot parse"),
     # Names of 50 KB once overflowed the stack of the recursive checks.
     pytest.param(
