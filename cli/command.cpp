@@ -3,6 +3,7 @@
 #include <nibwell/nibwell.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -27,6 +28,7 @@ struct Options {
   bool check = false;
   std::string stubs;
   std::string style = "default";
+  std::uintmax_t exampleSizeLimit = nibwell::kDefaultExampleSizeLimit;
   std::vector<std::string> warningValues;
   bool noWarnings = false;
   bool warningsAreErrors = false;
@@ -69,6 +71,10 @@ void defineOptions(CLI::App& app, Options& options) {
                  "autodoc and napoleon")
       ->type_name("STYLE")
       ->check(CLI::IsMember({"default", "sphinx"}));
+  app.add_option("--max-example-size", options.exampleSizeLimit,
+                 "Largest example file to read, in bytes (default: 1048576); a larger one "
+                 "gives an empty Example section and a warning")
+      ->type_name("BYTES");
   app.add_option("-W", options.warningValues,
                  "Turn a warning on or off, or make it an error: see the warning switches "
                  "below")
@@ -145,14 +151,18 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
-  nibwell::HeaderReader reader(tables.function, tables.parameter);
+  nibwell::HeaderReader reader(tables.function, tables.parameter, options.exampleSizeLimit);
   Writers writers(outputs, docStringStyle(options));
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);
     if (header.text) {
       reader.readText(*header.text, header.name, examples, writers, onDiagnostic);
     } else {
-      reader.readFile(header.path, examples, writers, onDiagnostic);
+      try {
+        reader.readFile(header.path, examples, writers, onDiagnostic);
+      } catch (const std::system_error& error) {
+        throw CommandError(header.path + ": cannot be read: " + error.code().message());
+      }
     }
     printer.flush();
     writers.headerDone();
@@ -303,6 +313,10 @@ int runNibwellCommand(const std::vector<std::string>& arguments, std::ostream& o
     return run(options, out, err);
   } catch (const CommandError& error) {
     err << "nibwell: error: " << error.what() << "\n";
+    return 2;
+  } catch (const std::bad_alloc&) {
+    // The outputs were unwound as they were: nothing half-written is left.
+    err << "nibwell: error: out of memory\n";
     return 2;
   }
 }

@@ -1,5 +1,9 @@
 #include "documented_classes.h"
 
+#include <system_error>
+
+#include "command_error.h"
+
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/header_file.h>
 #include <nibwell/detail/names.h>
@@ -63,8 +67,12 @@ DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers) {
     if (header.text) {
       addTags(*header.text, found);
     } else {
-      nibwell::detail::HeaderFile file(header.path);
-      addTags(file.bytes(), found);
+      try {
+        nibwell::detail::HeaderFile file(header.path);
+        addTags(file.bytes(), found);
+      } catch (const std::system_error& error) {
+        throw CommandError(header.path + ": cannot be read: " + error.code().message());
+      }
     }
   }
   return found;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/detail/byte_escapes.h>
+
 namespace fuzz {
 
 // Crashes with a message the fuzzer shows next to the input that broke the check.
@@ -99,6 +101,50 @@ inline bool isLiteralFragment(const std::string& fragment) {
     if (line.size() < 2 || line.front() != '"' || line.back() != '"') return false;
     if (!isLiteralBody(line.substr(1, line.size() - 2))) return false;
     start = end + 1;
+  }
+  return true;
+}
+
+// True when SWIG takes the literal body and the module's source can hold it: no NUL and no byte
+// outside a valid UTF-8 sequence.
+inline bool isWritableBody(const std::string& body) {
+  for (std::string::size_type at = 0; at < body.size();) {
+    std::size_t length = nibwell::detail::utf8SequenceLength(body, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return isLiteralBody(body);
+}
+
+// True when the text is a sequence of directives SWIG takes: each the directive line, a target
+// without quotes, NULs, comment starts or the characters that end a declaration, then literal
+// lines (and empty lines) up to a ";". No docstring ends with a backslash: SWIG writes it as a
+// raw Python string, which cannot end with one.
+inline bool isWellFormedInterface(const std::string& text) {
+  const std::string directiveLine = "%feature(\"docstring\")\n";
+  std::string::size_type at = 0;
+  while (at < text.size()) {
+    if (text.compare(at, directiveLine.size(), directiveLine) != 0) return false;
+    at += directiveLine.size();
+    std::string::size_type end = text.find('\n', at);
+    if (end == std::string::npos) return false;
+    std::string target = text.substr(at, end - at);
+    if (target.empty() || target.find_first_of(std::string("\";{}\\\0", 6)) != std::string::npos ||
+        target.find("/*") != std::string::npos || target.find("//") != std::string::npos) {
+      return false;
+    }
+    std::string lastBody;
+    for (at = end + 1; at < text.size() && text[at] != ';'; at = end + 1) {
+      end = text.find('\n', at);
+      if (end == std::string::npos) return false;
+      std::string line = text.substr(at, end - at);
+      if (line.empty()) continue;
+      if (line.size() < 2 || line.front() != '"' || line.back() != '"') return false;
+      lastBody = line.substr(1, line.size() - 2);
+      if (!isWritableBody(lastBody)) return false;
+    }
+    if (at == text.size() || (!lastBody.empty() && lastBody.back() == '\\')) return false;
+    ++at;
   }
   return true;
 }

@@ -144,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::check(set.classes() == classes, "the set's classes are those of the scan");
 
   std::string text = set.swigDocString();
+  fuzz::check(fuzz::isWellFormedInterface(text), "every directive is one SWIG takes");
   fuzz::check(set.swigDocString() == text, "rendering twice gives the same text");
   std::ostringstream written;
   fuzz::check(set.writeSwigDocString(written), "writing to a string stream succeeds");

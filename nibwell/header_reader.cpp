@@ -28,8 +28,10 @@ struct HeaderReader::State {
   detail::ExampleFiles examples;
 };
 
-HeaderReader::HeaderReader(TypeTable functionTypes, TypeTable parameterTypes)
-    : state_(new State{std::move(functionTypes), std::move(parameterTypes), {}}) {}
+HeaderReader::HeaderReader(TypeTable functionTypes, TypeTable parameterTypes,
+                           std::uintmax_t exampleSizeLimit)
+    : state_(new State{std::move(functionTypes), std::move(parameterTypes),
+                       detail::ExampleFiles(exampleSizeLimit)}) {}
 
 HeaderReader::~HeaderReader() = default;
 

@@ -3,6 +3,7 @@
 #ifndef NIBWELL_HEADER_READER_H_
 #define NIBWELL_HEADER_READER_H_
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ namespace nibwell {
 
 using TypeTable = std::map<std::string, std::string>;
 
+// The size of the largest example file read, in bytes; a larger one reads as empty, with a
+// warning.
+inline constexpr std::uintmax_t kDefaultExampleSizeLimit = std::uintmax_t(1) << 20;
+
 // Takes the records of a header, each as soon as it is read, in header order.
 class NIBWELL_EXPORT RecordSink {
  public:
@@ -28,17 +33,19 @@ class NIBWELL_EXPORT RecordSink {
 
 // Reads headers with one pair of type tables, the function table for return types and the
 // parameter table for parameter types. An example file that many tags name is read once per
-// reader.
+// reader, and only when it holds at most `exampleSizeLimit` bytes.
 class NIBWELL_EXPORT HeaderReader {
  public:
-  HeaderReader(TypeTable functionTypes, TypeTable parameterTypes);
+  HeaderReader(TypeTable functionTypes, TypeTable parameterTypes,
+               std::uintmax_t exampleSizeLimit = kDefaultExampleSizeLimit);
   ~HeaderReader();
   HeaderReader(const HeaderReader&) = delete;
   HeaderReader& operator=(const HeaderReader&) = delete;
 
   // Reads the header at `path`, resolving example file names in `exampleDirectory`, and hands
   // every warning to `onDiagnostic` (when set) as soon as it is known, naming the file `path`. A
-  // header that is not a regular file that can be opened reads as empty.
+  // header that is not a regular file that can be opened reads as empty; a regular file that
+  // cannot be read into memory throws std::system_error, and memory running out std::bad_alloc.
   void readFile(const std::string& path, const std::string& exampleDirectory, RecordSink& records,
                 const NibwellDiagnosticHandler& onDiagnostic = nullptr);
 

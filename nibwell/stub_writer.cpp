@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <nibwell/detail/byte_escapes.h>
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/docstring_layout.h>
 #include <nibwell/detail/names.h>
@@ -64,8 +65,15 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
 
 // Parameter names that would make the definition invalid get a trailing "_", as PEP 8 suggests
 // for keywords: keywords, "self" of a method, a name given before.
+// A character no identifier holds becomes "_", and a name that would start with a digit or be
+// empty gets a leading "_".
 std::string parameterName(const std::string& name, const std::vector<std::string>& taken) {
-  std::string unique = detail::isPythonKeyword(name) ? name + "_" : name;
+  std::string identifier;
+  for (char c : name) identifier += detail::isPythonIdentifierCharacter(c) ? c : '_';
+  if (identifier.empty() || !detail::isPythonIdentifierStart(identifier[0])) {
+    identifier.insert(0, "_");
+  }
+  std::string unique = detail::isPythonKeyword(identifier) ? identifier + "_" : identifier;
   while (std::find(taken.begin(), taken.end(), unique) != taken.end()) unique += '_';
   return unique;
 }
@@ -80,7 +88,11 @@ bool hasDefault(const std::optional<Declaration>& declaration, const std::string
 }
 
 // Appends the text as a docstring literal, on a line of its own after `indent`.
-void appendDocStringLiteral(std::string& out, std::string_view text, std::string_view indent) {
+// A NUL or a byte outside UTF-8 could not stand in the source: the docstring shows it as "\xHH",
+// as the module SWIG builds does.
+void appendDocStringLiteral(std::string& out, std::string_view shown, std::string_view indent) {
+  std::string text;
+  detail::appendWithBytesShown(text, shown, "\\");
   out.append(indent).append("\"\"\"");
   std::size_t start = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -100,16 +112,52 @@ bool isStaticDeclaration(const FunctionDoc& record) {
          detail::isWhiteSpace(declaration[6]);
 }
 
-// Whether the type is made of words, subscripts, unions and dots only.
+// Moves `at` past the name or number that starts there; false when there is none, or a number
+// runs into letters or follows a dot (neither is Python).
+bool skipOperand(std::string_view type, std::size_t& at, bool afterDot) {
+  std::size_t start = at;
+  bool digits = true;
+  for (; at < type.size() && detail::isPythonIdentifierCharacter(type[at]); ++at) {
+    digits = digits && type[at] >= '0' && type[at] <= '9';
+  }
+  if (at == start) return false;
+  return detail::isPythonIdentifierStart(type[start]) || (digits && !afterDot);
+}
+
+// Whether Python can parse the type as an annotation: dotted names, unions with "|", subscripts
+// and lists (as in Callable[[int], str]) of comma-separated items, nested at most 100 deep
+// (Python's parser stops at 200).
 bool hasAnnotationShape(std::string_view type) {
-  for (char c : type) {
-    bool word =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    if (!word && c != '[' && c != ']' && c != ',' && c != ' ' && c != '|' && c != '.') {
+  constexpr std::size_t kMaxDepth = 100;
+  std::string open;  // per level: 's' for a subscript, 'l' for a list, which may be empty
+  char last = ',';   // the last symbol, or 'a' after an operand
+  for (std::size_t at = 0; at < type.size();) {
+    char c = type[at];
+    bool expectsOperand = last != 'a' && last != ']';
+    if (c == ' ') {
+      ++at;
+      continue;
+    }
+    if (detail::isPythonIdentifierCharacter(c)) {
+      if (!expectsOperand || !skipOperand(type, at, last == '.')) return false;
+      last = 'a';
+      continue;
+    }
+    ++at;
+    if (c == '[') {
+      open += expectsOperand ? 'l' : 's';
+      if (open.size() > kMaxDepth) return false;
+    } else if (c == ']') {
+      bool emptyList = last == '[' && !open.empty() && open.back() == 'l';
+      if (open.empty() || (expectsOperand && !emptyList)) return false;
+      open.pop_back();
+    } else if (expectsOperand || (c == ',' && open.empty()) ||
+               std::string_view(",|.").find(c) == std::string_view::npos) {
       return false;
     }
+    last = c;
   }
-  return !type.empty();
+  return open.empty() && (last == 'a' || last == ']');
 }
 
 }  // namespace

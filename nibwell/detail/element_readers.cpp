@@ -50,7 +50,7 @@ bool readExampleTag(std::string& line, std::string_view original, std::size_t li
                     std::vector<ExampleText>& examples) {
   if (!contains(line, tag)) return false;
   std::string path = exampleFileName(line, context.exampleDirectory);
-  const ExampleFile& file = context.examples.read(path);
+  const ExampleFile& file = context.examples.read(context.exampleDirectory, path);
   examples.push_back(file.text);
   if (file.problem && context.reporter.enabled()) {
     context.reporter.reportAtTag(lineNumber, original, tag, "missing-example",

@@ -2,10 +2,12 @@
 #ifndef NIBWELL_DETAIL_EXAMPLE_FILES_H_
 #define NIBWELL_DETAIL_EXAMPLE_FILES_H_
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include <nibwell/documentation.h>
+#include <nibwell/header_reader.h>
 
 namespace nibwell::detail {
 
@@ -16,16 +18,25 @@ struct ExampleFile {
   const char* problem = nullptr;
 };
 
-// Reads the file at `path`: every line followed by a line feed. Only a regular file is read: a
-// directory, a device or a pipe would block or never end.
-ExampleFile readExampleFile(const std::string& path);
+// Reads the file at `path`: every line followed by a line feed. Only a regular file of at most
+// `sizeLimit` bytes is read: a directory, a device or a pipe would block or never end, and a huge
+// file would fill memory and the output.
+ExampleFile readExampleFile(const std::string& path,
+                            std::uintmax_t sizeLimit = kDefaultExampleSizeLimit);
 
 // The example files of a run, each read once however many tags name it.
 class ExampleFiles {
  public:
-  const ExampleFile& read(const std::string& path);
+  explicit ExampleFiles(std::uintmax_t sizeLimit = kDefaultExampleSizeLimit)
+      : sizeLimit_(sizeLimit) {}
+
+  // The file at `path`, read as readExampleFile does when it resolves (after ".." and symbolic
+  // links) to a place inside `directory`; outside it, empty: a header must not publish any file
+  // the build can read, such as the environment in /proc/self/environ.
+  const ExampleFile& read(const std::string& directory, const std::string& path);
 
  private:
+  std::uintmax_t sizeLimit_;
   std::unordered_map<std::string, ExampleFile> files_;
 };
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <system_error>
 
 namespace nibwell::detail {
 
@@ -28,11 +30,14 @@ HeaderFile::HeaderFile(const std::string& path) {
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
     auto size = static_cast<std::size_t>(status.st_size);
     void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped != MAP_FAILED) {
-      ::madvise(mapped, size, MADV_SEQUENTIAL);
-      bytes_ = std::string_view(static_cast<const char*>(mapped), size);
-      released_ = bytes_.data();
+    if (mapped == MAP_FAILED) {
+      int error = errno;
+      ::close(fd);
+      throw std::system_error(error, std::generic_category(), path);
     }
+    ::madvise(mapped, size, MADV_SEQUENTIAL);
+    bytes_ = std::string_view(static_cast<const char*>(mapped), size);
+    released_ = bytes_.data();
   }
   ::close(fd);
 }

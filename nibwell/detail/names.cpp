@@ -47,22 +47,55 @@ bool skipTemplateArguments(std::string_view name, std::size_t& at) {
   return false;
 }
 
+// The words SWIG's parser takes as keywords, never as a name.
+bool isSwigKeyword(std::string_view word) {
+  static constexpr std::string_view kKeywords[] = {
+      "and",       "auto",     "bool",     "catch",        "char",     "class",         "const",
+      "constexpr", "decltype", "default",  "delete",       "double",   "enum",          "explicit",
+      "extern",    "false",    "float",    "friend",       "int",      "long",          "namespace",
+      "noexcept",  "not",      "operator", "or",           "private",  "protected",     "public",
+      "register",  "short",    "signed",   "sizeof",       "static",   "static_assert", "struct",
+      "template",  "throw",    "true",     "thread_local", "typedef",  "typename",      "union",
+      "unsigned",  "using",    "virtual",  "void",         "volatile", "wchar_t"};
+  return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+}
+
 // Moves `at` past one part of a qualified name: "~", an identifier, template arguments.
 bool skipNamePart(std::string_view name, std::size_t& at) {
   if (at < name.size() && name[at] == '~') ++at;
-  if (!skipIdentifier(name, at)) return false;
+  std::size_t start = at;
+  if (!skipIdentifier(name, at) || isSwigKeyword(name.substr(start, at - start))) return false;
   return at == name.size() || name[at] != '<' || skipTemplateArguments(name, at);
 }
 
-// Whether `rest` is "operator", optional white space, then at least one other character, and no
-// line break in what follows.
+// Whether `symbol` is the symbol of an operator C++ lets a class declare.
+bool isOperatorSymbol(std::string_view symbol) {
+  static constexpr std::string_view kSymbols[] = {
+      "+",  "-",  "*",  "/",  "%",  "^",  "&",  "|",  "~",  "!",   "=",   "<",   ">",
+      "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "<<", ">>",  "<<=", ">>=", "==",
+      "!=", "<=", ">=", "&&", "||", "++", "--", ",",  "->", "->*", "()",  "[]"};
+  return std::find(std::begin(kSymbols), std::end(kSymbols), symbol) != std::end(kSymbols);
+}
+
+// The type of a conversion operator, or "new" and "delete": words, qualifiers, pointers,
+// references, template arguments and brackets.
+bool isOperatorType(std::string_view type) {
+  if (!isWordCharacter(type[0]) || isDigit(type[0])) return false;
+  return std::all_of(type.begin(), type.end(), [](char c) {
+    return isWordCharacter(c) || c == ' ' || c == '\t' ||
+           std::string_view(":*&<>,[]").find(c) != std::string_view::npos;
+  });
+}
+
+// Whether `rest` is "operator", optional white space, then an operator symbol or type.
 bool isOperator(std::string_view rest) {
   constexpr std::string_view kOperator = "operator";
   if (rest.substr(0, kOperator.size()) != kOperator) return false;
   std::size_t at = kOperator.size();
   while (at < rest.size() && isSpace(rest[at])) ++at;
   if (at == rest.size()) return false;
-  return rest.find_first_of("\n\r", at + 1) == std::string_view::npos;
+  std::string_view what = rest.substr(at);
+  return isOperatorSymbol(what) || (at > kOperator.size() && isOperatorType(what));
 }
 
 }  // namespace
@@ -105,7 +138,7 @@ void checkTargetName(Reporter& reporter, std::size_t lineNumber, std::string_vie
   } else if (!isDocumentableName(name)) {
     reporter.reportAtTag(lineNumber, line, tag, "invalid-target",
                          messageOf({"'", name, "' is not a name SWIG can document: write the ",
-                                    what, " name alone; SWIG will not attach this docstring"}));
+                                    what, " name alone; no docstring is written for it"}));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <nibwell/detail/swig_directives.h>
 
 #include <nibwell/detail/docstring_layout.h>
+#include <nibwell/detail/names.h>
 #include <nibwell/detail/swig_literal.h>
 
 namespace nibwell::detail {
@@ -19,15 +20,37 @@ struct SwigLiterals {
     out += line.literal;
     out += "\"\n";
   }
+  // A signature or a parameter's name line: names and types may hold quotes too.
   void line(std::string_view text) {
     out += '"';
-    out += text;
+    appendLiteralBody(out, text);
     out += "\\n\"\n";
   }
   void text(std::string_view text, Escaping escaping, std::string_view indent) {
     appendIndentedLiterals(out, text, escaping, indent);
   }
 };
+
+// SWIG writes a docstring that holds a backslash as a raw Python string, which cannot end with
+// one: a docstring whose last literal ends with a backslash (an escaped one, since the literal is
+// well formed; SWIG drops carriage returns) gets a final line break.
+void closeDocString(std::string& out) {
+  std::size_t end = out.size();
+  if (end < 2 || out.compare(end - 2, 2, "\"\n") != 0) return;
+  end -= 2;
+  while (end > 0 && out[end - 1] == '\r') --end;
+  std::size_t backslashes = 0;
+  while (backslashes < end && out[end - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes > 0) out += "\"\\n\"\n";
+}
+
+// Whether SWIG can parse the target of a directive as appendPrefix writes it: a directive it
+// cannot parse would make it refuse the whole interface file.
+bool isWritableTarget(const Target& target) {
+  std::string directive;
+  appendPrefix(directive, target);
+  return isDocumentableName(std::string_view(directive).substr(kDirectiveLine.size()));
+}
 
 // "*    Version 12    *": the number padded so that the line is as wide as the banner.
 void appendVersionLine(std::string& out, int version) {
@@ -63,7 +86,6 @@ void appendSphinxOverloadDirective(std::string& out, const Target& target,
     writer.fixed(kSeparator);
     out += versions[index].literals.substr(versions[index].signatureSize);
   }
-  out += ';';
 }
 
 // The directives of the records of one name, `first` to `end` indices into `functions`: the
@@ -118,52 +140,62 @@ void appendParameterLiterals(std::string& out, const ParameterDoc& parameter) {
 }
 
 void appendSingleForm(std::string& out, const Target& target, std::string_view literals) {
+  if (!isWritableTarget(target)) return;
   appendPrefix(out, target);
   out += '\n';
   out += literals;
+  closeDocString(out);
   out += ';';
 }
 
 void appendSingleForm(std::string& out, const FunctionDoc& function, DocStringStyle style) {
+  if (!isWritableTarget(targetOf(function))) return;
   appendPrefix(out, targetOf(function));
   out += '\n';
   appendFunctionLiterals(out, function, style);
+  closeDocString(out);
   out += ';';
 }
 
 void appendOverloadForm(std::string& out, const Target& target, std::string_view literals,
                         int version) {
+  if (!isWritableTarget(target)) return;
   appendOverloadHead(out, target, version);
   out += literals;
 }
 
 void appendOverloadForm(std::string& out, const FunctionDoc& function, int version) {
+  if (!isWritableTarget(targetOf(function))) return;
   appendOverloadHead(out, targetOf(function), version);
   appendFunctionLiterals(out, function);
 }
 
 void appendOverloadDirective(std::string& out, const Target& target,
                              const std::vector<VersionLiterals>& versions, DocStringStyle style) {
+  if (!isWritableTarget(target)) return;
   if (style == DocStringStyle::kSphinx) {
     appendSphinxOverloadDirective(out, target, versions);
-    return;
+  } else {
+    for (std::size_t index = 0; index < versions.size(); ++index) {
+      appendOverloadForm(out, target, versions[index].literals, static_cast<int>(index + 1));
+    }
   }
-  for (std::size_t index = 0; index < versions.size(); ++index) {
-    appendOverloadForm(out, target, versions[index].literals, static_cast<int>(index + 1));
-  }
+  closeDocString(out);
   out += ';';
 }
 
 void appendClassDirective(std::string& out, const ClassDoc& record, DocStringStyle style) {
   // A directive without a target would document every declaration that has no docstring.
-  if (record.name.empty()) return;
-  appendPrefix(out, {record.namespaceName, {}, record.name});
+  Target target{record.namespaceName, {}, record.name};
+  if (record.name.empty() || !isWritableTarget(target)) return;
+  appendPrefix(out, target);
   out += '\n';
   std::size_t sectionsStart = out.size();
   SwigLiterals writer{out};
   writeClassDocString(writer, record, style);
   // A directive without a value would give the class the docstring "1".
   if (out.size() == sectionsStart) out += "\"\"\n";
+  closeDocString(out);
   out += ';';
 }
 

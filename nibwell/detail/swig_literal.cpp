@@ -1,38 +1,18 @@
 #include <nibwell/detail/swig_literal.h>
 
 #include <algorithm>
-#include <cstring>
+
+#include <nibwell/detail/byte_escapes.h>
 
 namespace nibwell::detail {
 
 namespace {
 
-// Finds the double quotes and backslashes of a line in order, each kind with memchr, searched
-// again only once its last find has been passed: most lines hold neither.
-class SpecialFinder {
- public:
-  explicit SpecialFinder(std::string_view line)
-      : line_(line), quote_(find('"', 0)), backslash_(find('\\', 0)) {}
-
-  // The first double quote or backslash at or after `from`, or npos.
-  std::size_t next(std::size_t from) {
-    if (quote_ < from) quote_ = find('"', from);
-    if (backslash_ < from) backslash_ = find('\\', from);
-    return std::min(quote_, backslash_);
-  }
-
- private:
-  std::size_t find(char c, std::size_t from) const {
-    if (from >= line_.size()) return std::string_view::npos;
-    const void* at = std::memchr(line_.data() + from, c, line_.size() - from);
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - line_.data())
-              : std::string_view::npos;
-  }
-
-  std::string_view line_;
-  std::size_t quote_;
-  std::size_t backslash_;
-};
+// Whether the byte goes into a literal as it is: not a double quote or backslash, which need
+// escapes, nor a byte that starts a multi-byte UTF-8 sequence or none.
+bool isPlain(char c) {
+  return c != '"' && c != '\\' && c != '\0' && static_cast<unsigned char>(c) < 0x80;
+}
 
 // Whether the character after the backslash at `at` ends the line (a carriage return before the
 // line's end counts as its end, as in a header with CRLF line ends).
@@ -41,25 +21,39 @@ bool endsLine(std::string_view line, std::size_t at) {
   return next >= line.size();
 }
 
-void appendEscapedLine(std::string& out, std::string_view line, Escaping escaping) {
+// With `showBytes`, for text written into an interface file: a NUL would end SWIG's literal and a
+// byte outside UTF-8 would make the module's source invalid, so both are shown as "\xHH".
+void appendEscapedLine(std::string& out, std::string_view line, Escaping escaping, bool showBytes) {
   if (escaping == Escaping::kNone) {
     out += line;
     return;
   }
-  SpecialFinder finder(line);
-  std::size_t done = 0;
-  for (std::size_t at; (at = finder.next(done)) != std::string_view::npos;) {
-    out.append(line, done, at - done);
-    if (escaping == Escaping::kDocString && line[at] == '\\' && !endsLine(line, at)) {
-      out.append(line, at, 2);
-      done = at + 2;
+  for (std::size_t at = 0; at < line.size();) {
+    std::size_t plainEnd = at;
+    while (plainEnd < line.size() && isPlain(line[plainEnd])) ++plainEnd;
+    out.append(line, at, plainEnd - at);
+    if ((at = plainEnd) == line.size()) return;
+    std::size_t length = utf8SequenceLength(line, at);
+    if (length == 0 && showBytes) {
+      appendShownByte(out, line[at++], "\\\\");
       continue;
     }
-    out += '\\';
-    out += line[at];
-    done = at + 1;
+    length = std::max<std::size_t>(length, 1);
+    if (length == 1 && escaping == Escaping::kDocString && line[at] == '\\' &&
+        !endsLine(line, at)) {
+      // The escape its author wrote, a backslash and the character after it, kept as a pair.
+      std::size_t next = utf8SequenceLength(line, at + 1);
+      if (next == 0 && !showBytes) next = 1;
+      if (next > 0) {
+        out.append(line, at, 1 + next);
+        at += 1 + next;
+        continue;
+      }
+    }
+    if (line[at] == '"' || line[at] == '\\') out += '\\';
+    out.append(line, at, length);
+    at += length;
   }
-  out.append(line, done, std::string_view::npos);
 }
 
 }  // namespace
@@ -68,10 +62,14 @@ void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
        start = feed + 1) {
-    appendEscapedLine(out, text.substr(start, feed - start), escaping);
+    appendEscapedLine(out, text.substr(start, feed - start), escaping, false);
     out += '\n';
   }
-  appendEscapedLine(out, text.substr(start), escaping);
+  appendEscapedLine(out, text.substr(start), escaping, false);
+}
+
+void appendLiteralBody(std::string& out, std::string_view line) {
+  appendEscapedLine(out, line, Escaping::kDocString, true);
 }
 
 void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping,
@@ -81,11 +79,11 @@ void appendIndentedLiterals(std::string& out, std::string_view text, Escaping es
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\n', start)) != std::string_view::npos;
        start = feed + 1) {
-    appendEscapedLine(out, text.substr(start, feed - start), escaping);
+    appendEscapedLine(out, text.substr(start, feed - start), escaping, true);
     out += "\\n\"\n\"";
     out += indent;
   }
-  appendEscapedLine(out, text.substr(start), escaping);
+  appendEscapedLine(out, text.substr(start), escaping, true);
   out += "\"\n";
 }
 

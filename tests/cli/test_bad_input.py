@@ -5,6 +5,7 @@ as it was."""
 
 import os
 import re
+import resource
 
 import pytest
 
@@ -60,15 +61,24 @@ def snapshot(directory):
 # text and these warnings (line, byte column, name), and leave no other file behind.
 HEADER_CASES = [
     pytest.param(b"", b"", [], id="empty file"),
+    # A NUL would end SWIG's literal and bytes outside UTF-8 would make the module's source
+    # invalid: both are shown as \xHH. A target holding one is never written.
     pytest.param(
-        b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
-        directive(b"f\x00g", b"f\x00g()->int", description(b"a\x00b")),
-        [(2, 4, "invalid-target"), (1, 3, "missing-declaration")],
+        b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n"
+        b"/*!\n * @function{h} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
+        directive(b"h", b"h()->int", description(b"a\\\\x00b")),
+        [(2, 4, "invalid-target"), (1, 3, "missing-declaration"), (5, 1, "missing-declaration")],
         id="binary bytes with NULs"),
     pytest.param(
-        b"/*!\n * @function{caf\xe9} @type{double}\n * @brief Co\xfbt \xff\xfe \x80.\n */\n",
-        directive(b"caf\xe9", b"caf\xe9()->float", description(b"Co\xfbt \xff\xfe \x80.")),
-        [(2, 4, "invalid-target"), (1, 1, "missing-declaration")],
+        b"/*!\n * @function{caf\xe9} @type{double}\n */\n"
+        b"/*!\n * @function{cost} @type{double}\n * @brief Co\xfbt \xff\xfe \x80 \xc3\xa9.\n"
+        b" * @param caf\xe9 the \xed\xa0\x80 surrogate\n * @type{d\xe9}\n */\n",
+        directive(b"cost", b"cost(caf\\\\xe9)->float",
+                  description(b"Co\\\\xfbt \\\\xff\\\\xfe \\\\x80 \xc3\xa9.")
+                  + parameter(b"caf\\\\xe9: d\\\\xe9",
+                              b"the \\\\xed\\\\xa0\\\\x80 surrogate")),
+        [(2, 4, "invalid-target"), (1, 1, "missing-declaration"), (8, 4, "unmapped-type"),
+         (4, 1, "missing-declaration")],
         id="non-UTF-8 text"),
     pytest.param(
         b"/*!\r\n * @function{area} @type{double}\r\n * @brief Area.\r\n"
@@ -103,6 +113,34 @@ HEADER_CASES = [
         class_directive(b"Box", description(b"A box.")) + directive(b"Box::size", b"size()->int"),
         [(1, 1, "unterminated-comment")],
         id="class body never closed"),
+    # Quotes in names and types are escaped like those of any text.
+    pytest.param(
+        b'/*!\n * @function{open} @type{Literal["r"]}\n * @param x"y the mode, "r" or "w"\n'
+        b' * @type{Literal["r", "w"]}\n */\n',
+        directive(b"open", b'open(x\\"y)->Literal[\\"r\\"]',
+                  parameter(b'x\\"y: Literal[\\"r\\", \\"w\\"]', b'the mode, \\"r\\" or \\"w\\"')),
+        [(2, 20, "unmapped-type"), (4, 4, "unmapped-type"), (1, 1, "missing-declaration")],
+        id="double quotes in a name and types"),
+    # SWIG refuses the whole interface file over one target it cannot parse: none is written.
+    pytest.param(
+        b"".join(b"/*!\n * @function{" + name + b"}\n */\n"
+                 for name in [b'a"b', b"a b", b"a;b", b"a{b", b"a%b", b"a/*b", b"operator ==x",
+                              b"operator+ -", b"operator::ignored", b"int", b"f"]),
+        directive(b"f", b"f()"),
+        [warning for line in range(2, 32, 3)
+         for warning in ((line, 4, "invalid-target"), (line - 1, 1, "missing-declaration"))]
+        + [(31, 1, "missing-declaration")],
+        id="targets SWIG cannot parse"),
+    # Names of 50 KB once overflowed the stack of the recursive checks.
+    pytest.param(
+        b"".join(b"/*!\n * @function{" + name + b"}\n */\n"
+                 for name in [b"ns::" + b"a" * 50_000, b"f<" + b"<" * 50_000 + b">",
+                              b"operator" + b"-" * 50_000, b"-" * 50_000]),
+        directive(b"ns::" + b"a" * 50_000, b"ns::" + b"a" * 50_000 + b"()"),
+        [(1, 1, "missing-declaration")]
+        + [warning for line in (5, 8, 11)
+           for warning in ((line, 4, "invalid-target"), (line - 1, 1, "missing-declaration"))],
+        id="names of 50 KB"),
     # Found by fuzzing: this line once gave a text-dropped warning of empty text at column 0.
     pytest.param(
         b"/*!\n * @function{f}\n * *\n */\nvoid f();\n",
@@ -130,28 +168,91 @@ def zero_device(directory):
 
 # An example tag may name anything; what is not a regular file that can be read shows as an
 # empty example, as a missing file does, never blocks or fills memory, and is warned about
-# on the tag's line.
-@pytest.mark.parametrize("name, as_user, warned", [
-    pytest.param("missing.py", False, True, id="missing file"),
-    pytest.param("snippets", False, True, id="directory"),
-    pytest.param("fifo", False, True, id="FIFO"),
-    pytest.param(None, False, True, id="../../../dev/zero"),
-    pytest.param("zero-link", False, True, id="link to /dev/zero"),
-    pytest.param("unreadable.py", True, True, id="unreadable file"),
+# on the tag's line, saying why. Nothing outside the examples directory is read, however the
+# path leads there: a header must not publish the build's secrets.
+@pytest.mark.parametrize("name, as_user, why", [
+    pytest.param("missing.py", False, "does not exist", id="missing file"),
+    pytest.param("snippets", False, "is not a regular file", id="directory"),
+    pytest.param("fifo", False, "is not a regular file", id="FIFO"),
+    pytest.param(None, False, "is outside the examples directory", id="../../../dev/zero"),
+    pytest.param("zero-link", False, "is outside the examples directory", id="link to /dev/zero"),
+    pytest.param("unreadable.py", True, "cannot be read", id="unreadable file"),
+    pytest.param("../../../../../../etc/passwd", False, "is outside the examples directory",
+                 id="../ to a readable file"),
+    pytest.param("../../../../../../proc/self/environ", False,
+                 "is outside the examples directory", id="../ to the environment"),
+    pytest.param("passwd-link", False, "is outside the examples directory",
+                 id="link to a readable file"),
+    pytest.param("big.py", False, "is larger than the size limit of example files",
+                 id="file over 1 MiB"),
+    pytest.param("sparse.py", False, "is larger than the size limit of example files",
+                 id="sparse file of 10 GB"),
 ])
-def test_an_example_that_is_no_readable_file_is_empty(workspace, name, as_user, warned):
+def test_an_example_that_is_no_readable_file_is_empty(workspace, name, as_user, why):
     name = name or zero_device(workspace)
     (workspace / "snippets").mkdir()
     os.mkfifo(workspace / "fifo")
     (workspace / "zero-link").symlink_to("/dev/zero")
+    (workspace / "passwd-link").symlink_to("/etc/passwd")
     (workspace / "unreadable.py").write_text("print(1)\n")
     (workspace / "unreadable.py").chmod(0o000)
+    (workspace / "big.py").write_bytes(b"x" * (2**20 + 1))
+    with open(workspace / "sparse.py", "wb") as sparse:
+        sparse.truncate(10 * 2**30)
     (workspace / "show.h").write_text(
         f"/*!\n * @function{{show}}\n * @PythonExample{{{name}}}\n */\nvoid show();\n")
     result = run("show.h", cwd=workspace, as_user=as_user, text=False, timeout=TIMEOUT)
     assert result.returncode == 0
-    assert warnings(result.stderr, b"show.h") == ([(3, 4, "missing-example")] if warned else [])
+    assert warnings(result.stderr, b"show.h") == [(3, 4, "missing-example")]
+    assert f"' {why}: its Example section will be empty".encode() in result.stderr
     assert result.stdout == directive(b"show", b"show()", EMPTY_EXAMPLE)
+
+
+def test_the_example_size_limit_is_an_option(workspace):
+    (workspace / "big.py").write_bytes(b"x" * (2**20 + 1))
+    (workspace / "show.h").write_text(
+        "/*!\n * @function{show}\n * @PythonExample{big.py}\n */\nvoid show();\n")
+    result = run("--max-example-size", 2**20 + 1, "show.h", cwd=workspace, text=False)
+    assert (result.returncode, result.stderr) == (0, b"")
+    assert result.stdout == directive(
+        b"show", b"show()", section(b"Example", b'"    ' + b"x" * (2**20 + 1) + b'\\n"\n"    "\n'))
+
+
+# A header naming a large example file many times once took gigabytes and tens of seconds: the
+# file is read once, and a file over the limit gives nothing to repeat.
+def test_an_example_named_many_times_costs_one_read(workspace):
+    (workspace / "big.py").write_bytes(b"print(1)\n" * 1_200_000)
+    comment = "/*!\n * @function{show}\n * @PythonExample{big.py}\n */\n"
+    (workspace / "show.h").write_text(comment * 100)
+    result = run("-w", "show.h", cwd=workspace, text=False, timeout=20,
+                 preexec_fn=lambda: limit_memory(512))
+    assert result.returncode == 0
+    assert len(result.stdout) < 100_000
+
+
+def limit_memory(mebibytes):
+    resource.setrlimit(resource.RLIMIT_AS, (mebibytes << 20, mebibytes << 20))
+
+
+# Memory running out, or a header too large to map, is an error naming it: never a silent end
+# of input, and the output is left as it was.
+@pytest.mark.parametrize("make_header, message", [
+    pytest.param(lambda path: open(path, "wb").truncate(3 * 2**30),
+                 "nibwell: error: huge.h: cannot be read: Cannot allocate memory\n",
+                 id="3 GB header"),
+    pytest.param(lambda path: path.write_bytes(
+        b"/*!\n * @function{big}\n * @brief " + b"y" * 150_000_000 + b"\n */\n"
+        b"/*!\n * @function{after}\n */\n"),
+                 "nibwell: error: out of memory\n", id="150 MB line"),
+])
+def test_running_out_of_memory_is_an_error(workspace, make_header, message):
+    make_header(workspace / "huge.h")
+    (workspace / "out.i").write_bytes(b"old")
+    result = run("-o", "out.i", "huge.h", cwd=workspace, timeout=TIMEOUT,
+                 preexec_fn=lambda: limit_memory(400))
+    assert (result.returncode, result.stdout, result.stderr) == (2, "", message)
+    assert sorted(snapshot(workspace)) == ["huge.h", "out.i"]
+    assert (workspace / "out.i").read_bytes() == b"old"
 
 
 TYPES = "types.json"

@@ -51,7 +51,7 @@ CASES = {
     "invalid-target": (
         "/*!\n * @class Shape : public Base\n */\nclass Shape : public Base {};\n",
         ["2:4: warning: 'Shape : public Base' is not a name SWIG can document: write the class "
-         "name alone; SWIG will not attach this docstring"],
+         "name alone; no docstring is written for it"],
     ),
     "class-description-replaced": (
         "/*!\n * @class Shape\n * @brief A shape.\n */\nclass Shape {\n"

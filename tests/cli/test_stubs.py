@@ -15,11 +15,13 @@ def function(declaration, *lines, after=""):
 
 
 def stub_of(tmp_path, header, *extra):
-    (tmp_path / "api.h").write_text(header)
+    (tmp_path / "api.h").write_bytes(header.encode(errors="surrogateescape"))
     result = subprocess.run([PROGRAM, *extra, "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
                             capture_output=True, text=True, check=False)
     assert result.returncode == 0, result.stderr
-    return (tmp_path / "api.pyi").read_text()
+    stub = (tmp_path / "api.pyi").read_text()
+    compile(stub, "api.pyi", "exec")
+    return stub
 
 
 @pytest.mark.parametrize("header, expected", [
@@ -39,6 +41,13 @@ def stub_of(tmp_path, header, *extra):
     (function("@function{join} @type{int}", "@param from start", "@type{int}",
               "@param lambda step", "@type{int}"),
      "def join(from_: int, lambda_: int) -> int:"),
+    # A parameter name the stub could not declare: not an identifier, or given twice.
+    (function("@function{open}", '@param x"y the mode', "@type{int}", "@param 2d flat",
+              "@type{int}", "@param n a", "@type{int}", "@param n b", "@type{int}"),
+     "def open(x_y: int, _2d: int, n: int, n_: int) -> None:"),
+    # A NUL or a byte outside UTF-8 cannot stand in the source: the docstring shows it as \xHH.
+    (function("@function{show}", "@brief a\x00b\udcff c"),
+     '    a\\\\x00b\\\\xff c\n'),
     # Overloaded free functions: one @overload each, in header order.
     (function("@function{scale} @type{int}", "@param x x", "@type{int}") +
      function("@function{scale} @type{float}", "@param x x", "@type{double}"),
@@ -146,3 +155,21 @@ def test_a_stub_of_awkward_names_and_a_script_using_it_pass_mypy_strict(tmp_path
                              "--cache-dir", os.devnull, "api.pyi", "use.py"],
                             cwd=tmp_path, capture_output=True, text=True, check=False)
     assert result.returncode == 0, result.stdout
+
+
+# Names of 50 KB and a long Python type once overflowed the stack of the recursive checks.
+def test_long_names_and_types_give_a_valid_stub(tmp_path):
+    (tmp_path / "types.json").write_text(
+        '{"parameter": {"Long": "%s"}, "function": {"Long": "%s"}}'
+        % ("list[" * 10_000 + "int" + "]" * 10_000, "a" * 50_000))
+    header = "".join(function("@function{" + name + "} @type{Long}", "@param x x", "@type{Long}")
+                     for name in ["f" * 50_000, "ns::" + "a" * 50_000, "operator" + "-" * 50_000])
+    stub = stub_of(tmp_path, header, "-w", "-t", "types.json")
+    assert "def " + "f" * 50_000 + "(x: Any) -> Any:" in stub
+    assert stub.count("def ") - stub.count("def __getattr__") == 1
+
+
+def test_a_method_parameter_named_self_is_renamed(tmp_path):
+    header = ("/*!\n * @class Box\n */\nclass Box {\n" +
+              function("@function{put}", "@param self the value", "@type{int}") + "};\n")
+    assert "    def put(self, self_: int) -> None:" in stub_of(tmp_path, header)

@@ -29,13 +29,13 @@ def test_header_bytes_round_trip_to_the_interface_file(tmp_path):
     assert function.pySignature() == "caf\udce9(tasse)->str"
     assert function.parameters()[0].pyType() == "str"
 
-    output = tmp_path / "latin1.i"
-    documented.writeSwigDocString(output)
-    written = output.read_bytes()
-    assert b"caf\xe9(tasse)->str" in written and b"Le caf\xe9 \xab noir \xbb." in written
-    # What Python gives back to the toolkit is what the file holds.
+    # The interface file shows each such byte as \xHH, so that the module's source is valid
+    # Python; a target that holds one is never written.
+    assert documented.swigDocString() == ""
+    assert function.description().swigDocString() == '"    Le caf\\\\xe9 \\\\xab noir \\\\xbb."\n'
+    # What Python gives back to the toolkit is what the header holds.
     assert nibwell.escapeDocStringText(function.description().str()).encode(
-        "utf-8", "surrogateescape") in written
+        "utf-8", "surrogateescape") == b"Le caf\xe9 \xab noir \xbb."
 
 
 def test_str_arguments_with_escapes_round_trip():

@@ -73,8 +73,10 @@ inline int checksum() { return 3; }
 inline int dot(int a, int b) { return a * b; }
 }  // namespace acme
 
+// clang-format off
 namespace acme::io
 {
+// clang-format on
 /*!
  * @function{load} @type{int}
  * @brief Loads nothing.
