@@ -67,5 +67,5 @@ def test_unpacked_program_runs_on_the_unpacked_library(packages, tmp_path):
     arguments = ["-e", EXAMPLE / "snippets", "-t", EXAMPLE / "types.json",
                  EXAMPLE / "include" / "geometry.h"]
     unpacked = run(program, *arguments, env=clean).stdout
-    assert "%feature(\"docstring\")\nRectangle::area\n" in unpacked
+    assert "%feature(\"docstring\")\ngeometry::v1::Rectangle::area\n" in unpacked
     assert unpacked == run(PROGRAM, *arguments).stdout
