@@ -218,8 +218,14 @@ def test_the_example_size_limit_is_an_option(workspace):
         b"show", b"show()", section(b"Example", b'"    ' + b"x" * (2**20 + 1) + b'\\n"\n"    "\n'))
 
 
+# A program built with AddressSanitizer reserves far more address space than these limits allow.
+needs_plain_memory = pytest.mark.skipif(
+    "ASAN_OPTIONS" in os.environ, reason="AddressSanitizer cannot run under a memory limit")
+
+
 # A header naming a large example file many times once took gigabytes and tens of seconds: the
 # file is read once, and a file over the limit gives nothing to repeat.
+@needs_plain_memory
 def test_an_example_named_many_times_costs_one_read(workspace):
     (workspace / "big.py").write_bytes(b"print(1)\n" * 1_200_000)
     comment = "/*!\n * @function{show}\n * @PythonExample{big.py}\n */\n"
@@ -245,6 +251,7 @@ def limit_memory(mebibytes):
         b"/*!\n * @function{after}\n */\n"),
                  "nibwell: error: out of memory\n", id="150 MB line"),
 ])
+@needs_plain_memory
 def test_running_out_of_memory_is_an_error(workspace, make_header, message):
     make_header(workspace / "huge.h")
     (workspace / "out.i").write_bytes(b"old")
