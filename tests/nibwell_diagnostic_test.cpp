@@ -1,0 +1,167 @@
+// Tests of the warnings a documentation set reports while it reads: where they point, in which
+// order a handler gets them, and that reading with them changes no record.
+#include <nibwell/nibwell.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using nibwell_test::signatures;
+using nibwell_test::TempDirectory;
+using nibwell_test::writeWholeFile;
+
+const std::map<std::string, std::string> kFunctionTypes = {{"double", "float"}, {"int", "int"}};
+const std::map<std::string, std::string> kParameterTypes = kFunctionTypes;
+
+// The readers report while they read; a set read with diagnostics is the same set.
+TEST(NibwellDiagnosticsTest, ReadersReportWhereTheyReadAndChangeNothing) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "/*!\n * @function{f} @type{int}\n * @param x the x\n */\nint f(int x);\n"
+                 "/*!\n * @class Shape\n */\nclass Shape {\n  /*!\n   * @function{g}\n"
+                 "   * @param y the y\n   * @type{Point}\n   */\n  void g(Point y);\n};\n");
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell withDiagnostics(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  Nibwell without(path, "", &kFunctionTypes, &kParameterTypes);
+  EXPECT_TRUE(withDiagnostics == without);
+  const std::string typeMessage =
+      "parameter type 'Point' is not in the parameter type table: the docstring shows the C++ "
+      "type";
+  std::vector<NibwellDiagnostic> expected = {
+      {path, 3, 4, "missing-type",
+       "parameter 'x' has no @type line after its description: the docstring shows it without "
+       "a type"},
+      {path, 13, 6, "unmapped-type", typeMessage}};
+  EXPECT_EQ(diagnostics, expected);
+}
+
+// Line numbers are counted on from one report to the next, and back when a report points at an
+// earlier line (an unterminated comment is reported at its start, after what was found in it).
+TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "// intro\n/*!\n * @function{f}\n * @param x the x\n * @brief one\n"
+                 " * @brief two\n");
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  std::vector<std::pair<int, int>> places;
+  for (const NibwellDiagnostic& diagnostic : diagnostics) {
+    places.emplace_back(diagnostic.line, diagnostic.column);
+  }
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{4, 4}, {6, 4}, {2, 1}}));
+}
+
+// An early class end names the method comments that the set holds as free functions because of
+// it: not those of a documented class nested in the rest of the body, nor those after the body.
+TEST(NibwellDiagnosticsTest, EarlyClassEndNamesTheFunctionsItFrees) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "/*!\n * @class Outer\n */\nclass Outer {\n  enum Kind { kOne };\n"
+                 "  /*!\n   * @function{freed}\n   */\n  void freed();\n"
+                 "  /*!\n   * @class Inner\n   */\n  class Inner {\n"
+                 "    /*!\n     * @function{kept}\n     */\n    void kept();\n  };\n"
+                 "};\n/*!\n * @function{after}\n */\nvoid after();\n");
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  EXPECT_EQ(signatures(set.functions()), (std::vector<std::string>{"freed()", "after()"}));
+  ASSERT_EQ(diagnostics.size(), std::size_t(1));
+  EXPECT_EQ(diagnostics[0].message,
+            "this \"};\" closes a nested block, not class 'Outer': the class ends here, and the "
+            "method comments after it (freed) become free functions");
+}
+
+// A handler gets what the vector would hold, in its order: the warnings found while an early
+// class end still waits for the names of the functions it frees come after its whole report.
+TEST(NibwellDiagnosticsTest, HandlerTakesTheWarningsOfTheVectorInItsOrder) {
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path,
+                 "/*!\n * @function{first} @type{Unmapped}\n */\nUnmapped first();\n"
+                 "/*!\n * @class Outer\n */\nclass Outer {\n  enum Kind { kOne };\n"
+                 "  /*!\n   * @function{freed} @type{Unmapped}\n   */\n  Unmapped freed();\n"
+                 "};\n/*!\n * @function{after} @type{Unmapped}\n */\nUnmapped after();\n");
+  std::vector<NibwellDiagnostic> handed;
+  Nibwell(path, "", &kFunctionTypes, &kParameterTypes,
+          [&handed](NibwellDiagnostic diagnostic) { handed.push_back(std::move(diagnostic)); });
+  std::vector<NibwellDiagnostic> kept;
+  Nibwell(path, "", &kFunctionTypes, &kParameterTypes, &kept);
+  EXPECT_EQ(handed, kept);
+  std::vector<std::pair<int, std::string>> found;
+  for (const NibwellDiagnostic& diagnostic : handed)
+    found.emplace_back(diagnostic.line, diagnostic.name);
+  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{2, "unmapped-type"},
+                                                             {9, "early-class-end"},
+                                                             {11, "unmapped-type"},
+                                                             {16, "unmapped-type"}}));
+  ASSERT_EQ(handed.size(), std::size_t(4));
+  EXPECT_NE(handed[1].message.find("(freed) become free functions"), std::string::npos);
+}
+
+// A function comment whose length varies with `number`, so that in a long run of them the
+// edges of the window the reader holds fall anywhere inside a comment.
+std::string numberedComment(const std::string& name, int number) {
+  const std::string fullName = name + std::to_string(number);
+  return "/*!\n * @function{" + fullName + "} @type{int}\n * @brief Adds " +
+         std::string(static_cast<std::size_t>(number % 97), 'x') + " to\n * the \"value\".\n" +
+         " * @param x the x\n * @type{int}\n * @return the sum\n */\nint " + fullName +
+         "(int x);\n";
+}
+
+// The record of one comment read from memory with the record reader itself.
+NibwellFunction recordFromMemory(const std::string& comment) {
+  std::istringstream stream(comment);
+  std::string opening;
+  std::getline(stream, opening);
+  return NibwellFunction(&stream, "", "", kFunctionTypes, kParameterTypes);
+}
+
+// A header several times the size of the window the reader holds in memory: the records are
+// those read from memory, and the methods that a class's early end frees span more than one
+// window, as does the warning's count of lines.
+TEST(NibwellLargeHeaderTest, ReadsAcrossWindowsAsFromMemory) {
+  const int kFunctions = 7000;
+  const int kMethods = 5000;
+  std::string header;
+  for (int i = 0; i < kFunctions; ++i) header += numberedComment("f", i);
+  const std::string beforeClass = header;
+  header += "/*!\n * @class Big\n */\nclass Big {\n  enum Kind { kOne };\n";
+  for (int i = 0; i < kMethods; ++i) header += numberedComment("m", i);
+  header += "};\n";
+  ASSERT_GT(header.size(), std::size_t(2) << 20);
+
+  TempDirectory directory;
+  const std::string path = directory.file("large.h");
+  writeWholeFile(path, header);
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+
+  // The methods after the early end become free functions.
+  const std::vector<NibwellFunction> functions = set.functions();
+  ASSERT_EQ(functions.size(), std::size_t(kFunctions + kMethods));
+  for (int i = 0; i < kFunctions + kMethods; ++i) {
+    const std::string comment =
+        i < kFunctions ? numberedComment("f", i) : numberedComment("m", i - kFunctions);
+    ASSERT_EQ(functions[static_cast<std::size_t>(i)], recordFromMemory(comment)) << i;
+  }
+  ASSERT_EQ(diagnostics.size(), std::size_t(1));
+  const NibwellDiagnostic& early = diagnostics.front();
+  EXPECT_EQ(early.name, "early-class-end");
+  EXPECT_EQ(early.line, std::count(beforeClass.begin(), beforeClass.end(), '\n') + 5);
+  EXPECT_NE(early.message.find("(m0, m1, m2, "), std::string::npos);
+  const std::string last = "m" + std::to_string(kMethods - 1) + ") become free functions";
+  EXPECT_EQ(early.message.substr(early.message.size() - last.size()), last);
+}
+
+}  // namespace
