@@ -1,5 +1,7 @@
 #include <nibwell/detail/brace_depth.h>
 
+#include <nibwell/detail/comment_lines.h>
+
 #include <cstring>
 
 namespace nibwell::detail {
@@ -39,10 +41,8 @@ void BraceDepth::see(std::string_view line) {
   std::size_t at = 0;
   while (at < line.size()) {
     if (inComment_) {
-      std::size_t end = line.find("*/", at);
-      if (end == std::string_view::npos) return;
+      if (!leaveComment(line, at)) return;
       inComment_ = false;
-      at = end + 2;
       continue;
     }
     std::size_t end = codeEnd(line, at);

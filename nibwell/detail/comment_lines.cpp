@@ -75,6 +75,13 @@ bool closesComment(std::string_view line) {
   return false;
 }
 
+bool leaveComment(std::string_view line, std::size_t& at) {
+  std::size_t end = line.find("*/", at);
+  if (end == std::string_view::npos) return false;
+  at = end + 2;
+  return true;
+}
+
 std::string_view beforeCommentEnd(std::string_view line) { return line.substr(0, line.find("*/")); }
 
 std::string_view trimmedLeft(std::string_view text) {

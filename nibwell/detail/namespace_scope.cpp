@@ -28,10 +28,8 @@ void NamespaceScope::see(std::string_view line) {
   std::size_t at = 0;
   while (at < line.size()) {
     if (inComment_) {
-      std::size_t end = line.find("*/", at);
-      if (end == std::string_view::npos) return;
+      if (!leaveComment(line, at)) return;
       inComment_ = false;
-      at = end + 2;
       continue;
     }
     char c = line[at];

@@ -18,6 +18,10 @@ namespace py = pybind11;
 
 namespace {
 
+const char kNamespaceNameDoc[] =
+    "The named namespaces around the comment, joined by '::'; they qualify the directive's "
+    "target, not the Python names.";
+
 // Renders the record and writes it to path, appending when mode is 0; OSError when that fails.
 template <typename Record>
 void writeToPath(Record& record, const PathText& path, int mode) {
@@ -70,8 +74,7 @@ void bindFunction(py::module_& m) {
       .def("notes", &NibwellFunction::notes)
       .def("className", &textOf<NibwellFunction, &NibwellFunction::className>)
       .def("namespaceName", &textOf<NibwellFunction, &NibwellFunction::namespaceName>,
-           "The named namespaces around the comment, joined by '::'; they qualify the "
-           "directive's target, not the Python names.")
+           kNamespaceNameDoc)
       .def("isConst", &NibwellFunction::isConst, "1 for a const method, else 0.")
       .def("swigDocString", &textOf<NibwellFunction, &NibwellFunction::swigDocString>,
            "The single form, once generateSwigDocString() has rendered it.")
@@ -135,9 +138,7 @@ void bindClass(py::module_& m) {
            "The text generateSwigDocString() has appended so far.")
       .def("description", &NibwellClass::description)
       .def("name", &textOf<NibwellClass, &NibwellClass::name>)
-      .def("namespaceName", &textOf<NibwellClass, &NibwellClass::namespaceName>,
-           "The named namespaces around the comment, joined by '::'; they qualify the "
-           "directive's target, not the Python names.")
+      .def("namespaceName", &textOf<NibwellClass, &NibwellClass::namespaceName>, kNamespaceNameDoc)
       .def("notes", &NibwellClass::notes, "The notes of the class comment.")
       .def("classes", &NibwellClass::classes, "Nested classes are not read: always empty.")
       .def("pythonExamples", &NibwellClass::pythonExamples)
