@@ -1,61 +1,78 @@
 #include <nibwell/swig_writer.h>
 
+#include <string>
+#include <vector>
+
 #include <nibwell/detail/swig_directives.h>
+#include <nibwell/detail/text_chunks.h>
 
 namespace nibwell {
 
-namespace {
+// What waits for writeTo(): the rendered texts, and for each function what groups it with the
+// others of its name.
+struct SwigInterfaceWriter::Texts {
+  struct Function {
+    std::string namespaceName;
+    std::string name;
+    detail::TextChunks::Place place;
+    std::size_t size;
+    std::size_t signatureSize;
+  };
 
-constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+  std::string_view literalsOf(const Function& function) const {
+    return functionTexts.text(function.place, function.size);
+  }
 
-}  // namespace
+  detail::TextChunks functionTexts;
+  std::vector<Function> functions;
+  detail::TextChunks classes;
+};
+
+SwigInterfaceWriter::SwigInterfaceWriter(DocStringStyle style)
+    : style_(style), texts_(std::make_unique<Texts>()) {}
+SwigInterfaceWriter::~SwigInterfaceWriter() = default;
+SwigInterfaceWriter::SwigInterfaceWriter(SwigInterfaceWriter&&) noexcept = default;
+SwigInterfaceWriter& SwigInterfaceWriter::operator=(SwigInterfaceWriter&&) noexcept = default;
 
 void SwigInterfaceWriter::addFunction(FunctionDoc function) {
-  if (chunks_.empty() || chunks_.back().size() > kChunkSize) {
-    chunks_.emplace_back().reserve(kChunkSize + kChunkSize / 4);
-  }
-  std::string& chunk = chunks_.back();
-  std::size_t offset = chunk.size();
+  detail::TextChunks::Place place;
+  std::string& chunk = texts_->functionTexts.next(&place);
   std::size_t signatureSize = detail::appendFunctionLiterals(chunk, function, style_);
-  functions_.push_back({std::move(function.namespaceName), std::move(function.name),
-                        chunks_.size() - 1, offset, chunk.size() - offset, signatureSize});
+  texts_->functions.push_back({std::move(function.namespaceName), std::move(function.name), place,
+                               chunk.size() - place.offset, signatureSize});
 }
 
 void SwigInterfaceWriter::addClass(ClassDoc record) {
-  detail::appendClassText(classes_, record, style_);
-}
-
-std::string_view SwigInterfaceWriter::literalsOf(const Function& function) const {
-  return std::string_view(chunks_[function.chunk]).substr(function.offset, function.size);
+  detail::appendClassText(texts_->classes.next(), record, style_);
 }
 
 void SwigInterfaceWriter::writeTo(std::ostream& out) {
+  using Function = Texts::Function;
+  const std::vector<Function>& functions = texts_->functions;
   auto targetOf = [](const Function& function) {
     return detail::Target{function.namespaceName, {}, function.name};
   };
   std::string text;
   std::vector<detail::VersionLiterals> versions;
   detail::forEachName(
-      functions_.size(), [&](std::size_t i) { return targetOf(functions_[i]); },
+      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
       [&](const std::size_t* first, const std::size_t* end) {
         text.clear();
         if (end - first == 1) {
-          const Function& function = functions_[*first];
-          detail::appendSingleForm(text, targetOf(function), literalsOf(function));
+          const Function& function = functions[*first];
+          detail::appendSingleForm(text, targetOf(function), texts_->literalsOf(function));
         } else {
           versions.clear();
           for (const std::size_t* at = first; at != end; ++at) {
-            const Function& function = functions_[*at];
-            versions.push_back({literalsOf(function), function.signatureSize});
+            const Function& function = functions[*at];
+            versions.push_back({texts_->literalsOf(function), function.signatureSize});
           }
-          detail::appendOverloadDirective(text, targetOf(functions_[*first]), versions, style_);
+          detail::appendOverloadDirective(text, targetOf(functions[*first]), versions, style_);
         }
         out << text;
       });
-  out << classes_;
-  chunks_.clear();
-  functions_.clear();
-  classes_.clear();
+  texts_->classes.writeTo(out);
+  texts_ = std::make_unique<Texts>();
 }
 
 }  // namespace nibwell

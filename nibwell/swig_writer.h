@@ -2,9 +2,8 @@
 #ifndef NIBWELL_SWIG_WRITER_H_
 #define NIBWELL_SWIG_WRITER_H_
 
+#include <memory>
 #include <ostream>
-#include <string>
-#include <vector>
 
 #include <nibwell/docstring_style.h>
 #include <nibwell/documentation.h>
@@ -19,7 +18,10 @@ namespace nibwell {
 // a name form one overload directive, where the first of them stands.
 class NIBWELL_EXPORT SwigInterfaceWriter : public RecordSink {
  public:
-  explicit SwigInterfaceWriter(DocStringStyle style = DocStringStyle::kDefault) : style_(style) {}
+  explicit SwigInterfaceWriter(DocStringStyle style = DocStringStyle::kDefault);
+  ~SwigInterfaceWriter() override;
+  SwigInterfaceWriter(SwigInterfaceWriter&&) noexcept;
+  SwigInterfaceWriter& operator=(SwigInterfaceWriter&&) noexcept;
 
   void addFunction(FunctionDoc function) override;
   void addClass(ClassDoc record) override;
@@ -28,22 +30,10 @@ class NIBWELL_EXPORT SwigInterfaceWriter : public RecordSink {
   void writeTo(std::ostream& out);
 
  private:
-  struct Function {
-    std::string namespaceName;
-    std::string name;
-    std::size_t chunk;
-    std::size_t offset;
-    std::size_t size;
-    std::size_t signatureSize;
-  };
-
-  std::string_view literalsOf(const Function& function) const;
+  struct Texts;
 
   DocStringStyle style_;
-  // Rendered texts are kept in chunks that never move, so that keeping them costs no copying.
-  std::vector<std::string> chunks_;
-  std::vector<Function> functions_;
-  std::string classes_;
+  std::unique_ptr<Texts> texts_;
 };
 
 }  // namespace nibwell
