@@ -14,6 +14,7 @@ bool isWordCharacter(char c) { return isPythonIdentifierCharacter(c); }
 // The text with white space collapsed: one space between two words, none elsewhere.
 std::string normalized(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   bool space = false;
   for (char c : text) {
     if (isWhiteSpace(c)) {

@@ -21,27 +21,30 @@ struct Scan {
 // Appends the code of `line`, without its line comment, to `text`, up to the ";" or "{" that
 // ends the declaration. kNone where the line cannot be part of one: a comment, a closing brace.
 LineEnd appendCode(std::string_view line, Scan& scan, std::string& text) {
-  for (std::size_t at = 0; at < line.size(); ++at) {
+  LineEnd end = LineEnd::kOpen;
+  std::size_t at = 0;
+  for (; at < line.size(); ++at) {
     char c = line[at];
-    char next = at + 1 < line.size() ? line[at + 1] : '\0';
     if (scan.quote) {
+      if (c == '\\') ++at;
       if (c == scan.quote) scan.quote = 0;
-      if (c == '\\') text += line[at++];
-      if (at == line.size()) break;
-      text += line[at];
       continue;
     }
+    char next = at + 1 < line.size() ? line[at + 1] : '\0';
     if (c == '/' && next == '/') break;
     if (c == '/' && next == '*') return LineEnd::kNone;
     if (c == '"' || c == '\'') scan.quote = c;
     if (c == '(' || c == '[') ++scan.depth;
     if (c == ')' || c == ']') --scan.depth;
     if (scan.depth < 0 || (scan.depth == 0 && c == '}')) return LineEnd::kNone;
-    if (scan.depth == 0 && (c == ';' || c == '{')) return LineEnd::kEnd;
-    text += c;
+    if (scan.depth == 0 && (c == ';' || c == '{')) {
+      end = LineEnd::kEnd;
+      break;
+    }
   }
-  text += ' ';
-  return LineEnd::kOpen;
+  text.append(line.substr(0, at));
+  if (end == LineEnd::kOpen) text += ' ';
+  return end;
 }
 
 bool startsWithWord(std::string_view text, std::string_view word) {
