@@ -2,7 +2,7 @@
 """Prints the table of the whole-process benchmark from the files bench/run.sh leaves.
 
 For each size N (in MiB) the results directory holds time_N.json (hyperfine's export, with the
-commands named "nibwell" and "floor"; the times are means over the runs), rss_N.txt (the report
+commands named "nibwell", "floor" and, in newer runs, "copy"; the times are means over the runs), rss_N.txt (the report
 of /usr/bin/time -v on nibwell), stderr_N.txt (what that run printed on standard error),
 output_N.sha256 (the digest of nibwell's output) and header_N.txt (the path of the header);
 load_start.txt, when present, holds /proc/loadavg as it was when the run began; warnings_time.json
@@ -49,6 +49,7 @@ def read_size(results, size):
         stderr_lines = None
     nibwell = timing["nibwell"]
     floor = timing["floor"]
+    copy = timing.get("copy")
     rss_bytes = int(match.group(1)) * 1024
     return {
         "size": size,
@@ -60,6 +61,7 @@ def read_size(results, size):
         "floor": floor["mean"],
         "floor_cpu": floor["user"] + floor["system"],
         "ratio": nibwell["mean"] / floor["mean"],
+        "copy_ratio": copy["mean"] / floor["mean"] if copy else None,
         "mib_per_s": header_bytes / MEBIBYTE / nibwell["mean"],
         "s_per_mib": nibwell["mean"] / (header_bytes / MEBIBYTE),
         "cpu_s_per_mib": (nibwell["user"] + nibwell["system"]) / (header_bytes / MEBIBYTE),
@@ -163,6 +165,9 @@ def main(arguments):
         print("- time at most %gx the floor's on 50 MiB: %s (CPU time: %.2fx)" % (
             MAX_TIME_RATIO, verdict(row["ratio"], MAX_TIME_RATIO, "%.2fx"),
             row["nibwell_cpu"] / row["floor_cpu"]))
+        if row["copy_ratio"] is not None:
+            print("  (the copy floor, which only reads the header and writes as many bytes as "
+                  "nibwell: %.2fx the floor)" % row["copy_ratio"])
     else:
         print("- time at most %gx the floor's on 50 MiB: n/a (needs the full run)"
               % MAX_TIME_RATIO)

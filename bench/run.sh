@@ -103,8 +103,9 @@ for size in "${sizes[@]}"; do
   hyperfine -N --style basic --warmup 1 --runs "${runs[$size]}" \
     --export-json "$results/time_$size.json" \
     -n nibwell "$(printf '%q -o %q %q' "$nibwell" "$output" "$header")" \
-    -n floor "$(printf '%q %q' "$floor" "$header")"
-  rm -f "$output"
+    -n floor "$(printf '%q %q' "$floor" "$header")" \
+    -n copy "$(printf '%q %q %q' "$floor" "$header" "$results/copy.out")"
+  rm -f "$output" "$results/copy.out"
 done
 
 # What the warnings cost: the same command with them on (the default) and off (-w), timed on the
