@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "type_tables.h"
+#include <nibwell/detail/type_tables.h>
 
 namespace {
 
-const TypeTables& builtInTables() {
-  static const TypeTables tables = defaultTypeTables();
+const nibwell::detail::TypeTables& builtInTables() {
+  static const nibwell::detail::TypeTables tables = nibwell::detail::defaultTypeTables();
   return tables;
 }
 

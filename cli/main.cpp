@@ -2,8 +2,7 @@
 
 #include <iostream>
 
-#include "command.h"
-#include "signal_cleanup.h"
+#include <nibwell/command.h>
 
 namespace {
 
@@ -11,7 +10,7 @@ namespace {
 // have: the action is the default again (SA_RESETHAND), and the signal, held while the handler
 // runs, is taken as soon as it returns.
 extern "C" void removeFilesAndEnd(int signal) {
-  removeFilesOnSignal();
+  nibwell::removeFilesOnSignal();
   ::raise(signal);
 }
 
@@ -20,8 +19,8 @@ void handleCleanupSignals() {
   action.sa_handler = removeFilesAndEnd;
   action.sa_flags = SA_RESETHAND;
   sigemptyset(&action.sa_mask);
-  for (int signal : kCleanupSignals) sigaddset(&action.sa_mask, signal);
-  for (int signal : kCleanupSignals) {
+  for (int signal : nibwell::kCleanupSignals) sigaddset(&action.sa_mask, signal);
+  for (int signal : nibwell::kCleanupSignals) {
     struct sigaction previous;
     // A signal the caller ignores, as nohup does SIGHUP, stays ignored.
     if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
@@ -34,5 +33,5 @@ void handleCleanupSignals() {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   handleCleanupSignals();
-  return runNibwellCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return nibwell::runCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

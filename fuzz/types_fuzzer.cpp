@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "command_error.h"
+#include <nibwell/detail/command_error.h>
+#include <nibwell/detail/type_tables.h>
+
 #include "fuzz_fixture.h"
-#include "type_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  TypeTables tables;
+  nibwell::detail::TypeTables tables;
   tables.function["int"] = "int";
   try {
-    addTypeTables(text, "fuzz.json", tables);
-  } catch (const CommandError& error) {
+    nibwell::detail::addTypeTables(text, "fuzz.json", tables);
+  } catch (const nibwell::detail::CommandError& error) {
     std::string message = error.what();
     fuzz::check(message.rfind("fuzz.json", 0) == 0, "the message names the types file");
   }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/command.h>
+
 #include "bindings.h"
-#include "command.h"
 #include "text.h"
 
 namespace py = pybind11;
@@ -24,7 +25,7 @@ void bindCommand(py::module_& m) {
         {
           // The command may wait long (a FIFO without a reader) and touches no Python object.
           py::gil_scoped_release released;
-          code = runNibwellCommand(words, out, err);
+          code = nibwell::runCommand(words, out, err);
         }
         return py::make_tuple(code, py::bytes(out.str()), py::bytes(err.str()));
       },

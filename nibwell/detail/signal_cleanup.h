@@ -1,14 +1,16 @@
-// The files the program removes when a signal ends it: the hidden files of outputs being
-// written, which would otherwise stay beside them. The handlers themselves are the program's
-// (main.cpp); the Python module, which runs the command too, installs none.
-#ifndef NIBWELL_CLI_SIGNAL_CLEANUP_H_
-#define NIBWELL_CLI_SIGNAL_CLEANUP_H_
+// The files removeFilesOnSignal() removes when a signal ends the program: the hidden files of
+// outputs being written, which would otherwise stay beside them. The handlers themselves are the
+// program's (cli/main.cpp); the Python module, which runs the command too, installs none. Not
+// installed.
+#ifndef NIBWELL_DETAIL_SIGNAL_CLEANUP_H_
+#define NIBWELL_DETAIL_SIGNAL_CLEANUP_H_
 
 #include <csignal>
 #include <string>
 
-// The signals on which the program removes those files before it ends.
-inline constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+#include <nibwell/command.h>
+
+namespace nibwell::detail {
 
 // A file removed by removeFilesOnSignal() while this object lives. A path too long for any
 // file system is not kept.
@@ -23,9 +25,6 @@ class RemovedOnSignal {
   int slot_ = -1;
 };
 
-// Removes every file a RemovedOnSignal names now. Safe in a signal handler.
-void removeFilesOnSignal();
-
 // Holds off kCleanupSignals in this thread while it lives, so that no handler runs in the moment
 // a file gets or gives up the name it would remove.
 class SignalsHeld {
@@ -39,4 +38,6 @@ class SignalsHeld {
   sigset_t previous_;
 };
 
-#endif  // NIBWELL_CLI_SIGNAL_CLEANUP_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_SIGNAL_CLEANUP_H_

@@ -1,10 +1,13 @@
 // The two type tables of the command: the built-in C++ to Python table and the JSON types file.
-#ifndef NIBWELL_CLI_TYPE_TABLES_H_
-#define NIBWELL_CLI_TYPE_TABLES_H_
+// Not installed.
+#ifndef NIBWELL_DETAIL_TYPE_TABLES_H_
+#define NIBWELL_DETAIL_TYPE_TABLES_H_
 
 #include <map>
 #include <set>
 #include <string>
+
+namespace nibwell::detail {
 
 struct TypeTables {
   std::map<std::string, std::string> function;
@@ -30,4 +33,6 @@ void addTypeTables(const std::string& text, const std::string& fileName, TypeTab
 // CommandError when the file cannot be read.
 void loadTypeTables(const std::string& path, TypeTables& tables);
 
-#endif  // NIBWELL_CLI_TYPE_TABLES_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_TYPE_TABLES_H_

@@ -1,8 +1,10 @@
-// Reading the command's input files, with the errors a user can act on.
-#ifndef NIBWELL_CLI_INPUT_FILE_H_
-#define NIBWELL_CLI_INPUT_FILE_H_
+// Reading the command's input files, with the errors a user can act on. Not installed.
+#ifndef NIBWELL_DETAIL_INPUT_FILE_H_
+#define NIBWELL_DETAIL_INPUT_FILE_H_
 
 #include <string>
+
+namespace nibwell::detail {
 
 // Throws CommandError naming the path unless it is a regular file that can be opened for
 // reading: a directory, a device or a pipe is refused, since the readers would block on it or
@@ -22,4 +24,6 @@ std::string readPipe(const std::string& path);
 // The whole of standard input; errors name it "<stdin>".
 std::string readStandardInput();
 
-#endif  // NIBWELL_CLI_INPUT_FILE_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_INPUT_FILE_H_

@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include <nibwell/detail/output_file.h>
 
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -10,11 +10,12 @@
 #include <system_error>
 #include <vector>
 
-#include "command_error.h"
-#include "input_file.h"
+#include <nibwell/detail/command_error.h>
+#include <nibwell/detail/input_file.h>
 
 namespace fs = std::filesystem;
-namespace detail = nibwell::detail;
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -80,7 +81,7 @@ class OutputFile::Buffer : public std::streambuf {
   bool write(const char* data, std::size_t size) {
     if (error_) return false;
     try {
-      detail::writeAll(descriptor_, data, size);
+      writeAll(descriptor_, data, size);
     } catch (const std::system_error&) {
       error_ = std::current_exception();
     }
@@ -107,9 +108,9 @@ OutputFile::~OutputFile() = default;
 
 // Opens the output and returns the descriptor its text goes to.
 int OutputFile::open(Mode mode) {
-  detail::OutputTarget target = detail::findOutputTarget(path_);
-  if (target.kind != detail::OutputTarget::Kind::file) {
-    direct_ = detail::openDirectly(target, mode == Mode::append);
+  OutputTarget target = findOutputTarget(path_);
+  if (target.kind != OutputTarget::Kind::file) {
+    direct_ = openDirectly(target, mode == Mode::append);
     return direct_.get();
   }
   const struct stat* existing = target.status ? &*target.status : nullptr;
@@ -153,3 +154,5 @@ std::optional<std::string> readExistingOutputFile(const std::string& path) {
   if (!fs::exists(path, error) && !error) return std::nullopt;
   return readInputFile(path);
 }
+
+}  // namespace nibwell::detail

@@ -1,13 +1,15 @@
-#include "header_inputs.h"
+#include <nibwell/detail/header_inputs.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "command_error.h"
-#include "input_file.h"
+#include <nibwell/detail/command_error.h>
+#include <nibwell/detail/input_file.h>
 
 namespace fs = std::filesystem;
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -70,3 +72,5 @@ std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments)
   }
   return inputs;
 }
+
+}  // namespace nibwell::detail

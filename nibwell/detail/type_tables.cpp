@@ -1,9 +1,11 @@
-#include "type_tables.h"
+#include <nibwell/detail/type_tables.h>
 
 #include <nlohmann/json.hpp>
 
-#include "command_error.h"
-#include "input_file.h"
+#include <nibwell/detail/command_error.h>
+#include <nibwell/detail/input_file.h>
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -133,3 +135,5 @@ void addTypeTables(const std::string& text, const std::string& fileName, TypeTab
 void loadTypeTables(const std::string& path, TypeTables& tables) {
   addTypeTables(readInputFile(path), path, tables);
 }
+
+}  // namespace nibwell::detail

@@ -1,13 +1,15 @@
 // The classes that the headers of a run document, and the types that their comments name, known
-// before any header is read.
-#ifndef NIBWELL_CLI_DOCUMENTED_CLASSES_H_
-#define NIBWELL_CLI_DOCUMENTED_CLASSES_H_
+// before any header is read. Not installed.
+#ifndef NIBWELL_DETAIL_DOCUMENTED_CLASSES_H_
+#define NIBWELL_DETAIL_DOCUMENTED_CLASSES_H_
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "header_inputs.h"
+#include <nibwell/detail/header_inputs.h>
+
+namespace nibwell::detail {
 
 struct DocumentedClasses {
   // The names of the class comments that are Python identifiers, the names the module SWIG
@@ -23,4 +25,6 @@ struct DocumentedClasses {
 // that takes it, or in a later header, and yet be a type of that function's docstring.
 DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers);
 
-#endif  // NIBWELL_CLI_DOCUMENTED_CLASSES_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_DOCUMENTED_CLASSES_H_

@@ -1,4 +1,4 @@
-#include "signal_cleanup.h"
+#include <nibwell/detail/signal_cleanup.h>
 
 #include <limits.h>
 #include <pthread.h>
@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstring>
+
+namespace nibwell {
 
 namespace {
 
@@ -24,6 +26,8 @@ Slot slots[4];
 
 }  // namespace
 
+namespace detail {
+
 RemovedOnSignal::RemovedOnSignal(const std::string& path) {
   if (path.size() >= PATH_MAX) return;
   for (int i = 0; i < static_cast<int>(std::size(slots)); ++i) {
@@ -40,12 +44,6 @@ RemovedOnSignal::~RemovedOnSignal() {
   if (slot_ >= 0) slots[slot_].state.store(kFree);
 }
 
-void removeFilesOnSignal() {
-  for (Slot& slot : slots) {
-    if (slot.state.load() == kReady) ::unlink(slot.path);
-  }
-}
-
 SignalsHeld::SignalsHeld() {
   sigset_t held;
   sigemptyset(&held);
@@ -54,3 +52,14 @@ SignalsHeld::SignalsHeld() {
 }
 
 SignalsHeld::~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+}  // namespace detail
+
+// Every file a RemovedOnSignal names now.
+void removeFilesOnSignal() {
+  for (Slot& slot : slots) {
+    if (slot.state.load() == kReady) ::unlink(slot.path);
+  }
+}
+
+}  // namespace nibwell

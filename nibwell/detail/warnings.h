@@ -1,13 +1,16 @@
 // Which warnings the command prints, and which of them fail it, set the way compilers set theirs:
-// -Wno-NAME, -Wall, -Werror=NAME, -Wno-error=NAME, -w, --werror.
-#ifndef NIBWELL_CLI_WARNINGS_H_
-#define NIBWELL_CLI_WARNINGS_H_
+// -Wno-NAME, -Wall, -Werror=NAME, -Wno-error=NAME, -w, --werror. Not installed.
+#ifndef NIBWELL_DETAIL_WARNINGS_H_
+#define NIBWELL_DETAIL_WARNINGS_H_
 
-#include <nibwell/nibwell_diagnostic.h>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nibwell/nibwell_diagnostic.h>
+
+namespace nibwell::detail {
 
 class Warnings {
  public:
@@ -59,4 +62,6 @@ class WarningPrinter {
   int errors_ = 0;
 };
 
-#endif  // NIBWELL_CLI_WARNINGS_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_WARNINGS_H_

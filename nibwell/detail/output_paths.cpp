@@ -1,6 +1,5 @@
-#include "output_paths.h"
+#include <nibwell/detail/output_paths.h>
 
-#include <nibwell/detail/file_output.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,9 +10,12 @@
 #include <utility>
 #include <variant>
 
-#include "command_error.h"
+#include <nibwell/detail/command_error.h>
+#include <nibwell/detail/file_output.h>
 
 namespace fs = std::filesystem;
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -38,8 +40,7 @@ std::optional<FileKey> fileKey(const std::string& path) {
     return std::pair(status.st_dev, status.st_ino);
   }
   try {
-    return fs::weakly_canonical(fs::absolute(nibwell::detail::findOutputTarget(path).path))
-        .string();
+    return fs::weakly_canonical(fs::absolute(findOutputTarget(path).path)).string();
   } catch (const std::system_error&) {
     // It cannot be written; opening it will say why.
     return path;
@@ -65,3 +66,5 @@ void checkOutputPaths(const std::vector<std::string>& outputs,
     taken.emplace_back(key, "the output " + output);
   }
 }
+
+}  // namespace nibwell::detail

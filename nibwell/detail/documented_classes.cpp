@@ -1,14 +1,14 @@
-#include "documented_classes.h"
+#include <nibwell/detail/documented_classes.h>
 
+#include <string_view>
 #include <system_error>
 
-#include "command_error.h"
-
+#include <nibwell/detail/command_error.h>
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/header_file.h>
 #include <nibwell/detail/names.h>
 
-#include <string_view>
+namespace nibwell::detail {
 
 namespace {
 
@@ -31,13 +31,12 @@ std::string_view lineAt(std::string_view text, std::size_t start) {
 // around them.
 void addClassName(std::string_view text, std::size_t at, DocumentedClasses& found) {
   std::size_t start = lineStart(text, at);
-  if (start == 0 || !nibwell::detail::opensComment(lineAt(text, lineStart(text, start - 1)))) {
+  if (start == 0 || !opensComment(lineAt(text, lineStart(text, start - 1)))) {
     return;
   }
   std::string_view line = lineAt(text, start);
-  std::string_view name =
-      nibwell::detail::trimmed(line.substr(line.find(kClassTag) + kClassTag.size()));
-  if (nibwell::detail::isPythonIdentifier(name)) found.names.emplace(name);
+  std::string_view name = trimmed(line.substr(line.find(kClassTag) + kClassTag.size()));
+  if (isPythonIdentifier(name)) found.names.emplace(name);
 }
 
 // The argument runs to the first "}" or the end of the line, as the readers take it.
@@ -68,7 +67,7 @@ DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers) {
       addTags(*header.text, found);
     } else {
       try {
-        nibwell::detail::HeaderFile file(header.path);
+        HeaderFile file(header.path);
         addTags(file.bytes(), found);
       } catch (const std::system_error& error) {
         throw CommandError(header.path + ": cannot be read: " + error.code().message());
@@ -77,3 +76,5 @@ DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers) {
   }
   return found;
 }
+
+}  // namespace nibwell::detail

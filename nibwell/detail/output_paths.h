@@ -1,10 +1,12 @@
 // The checks of the command's output paths, made before any output is opened: a slip on the
-// command line must not cost a header.
-#ifndef NIBWELL_CLI_OUTPUT_PATHS_H_
-#define NIBWELL_CLI_OUTPUT_PATHS_H_
+// command line must not cost a header. Not installed.
+#ifndef NIBWELL_DETAIL_OUTPUT_PATHS_H_
+#define NIBWELL_DETAIL_OUTPUT_PATHS_H_
 
 #include <string>
 #include <vector>
+
+namespace nibwell::detail {
 
 // Throws CommandError naming the output when it is named like a C++ header (`nibwell -o
 // include/*.h` makes the first header the output), when it is the same file as an input or as
@@ -13,4 +15,6 @@
 void checkOutputPaths(const std::vector<std::string>& outputs,
                       const std::vector<std::string>& inputs);
 
-#endif  // NIBWELL_CLI_OUTPUT_PATHS_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_OUTPUT_PATHS_H_

@@ -1,4 +1,4 @@
-#include "warnings.h"
+#include <nibwell/detail/warnings.h>
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,9 @@
 #include <map>
 #include <string_view>
 
-#include "command_error.h"
+#include <nibwell/detail/command_error.h>
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -164,3 +166,5 @@ int WarningPrinter::flush() {
   lines_.clear();
   return errors_;
 }
+
+}  // namespace nibwell::detail

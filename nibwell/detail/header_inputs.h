@@ -1,11 +1,13 @@
 // The headers of a run as the command line names them: files, standard input ("-"), pipes and
-// directories of headers.
-#ifndef NIBWELL_CLI_HEADER_INPUTS_H_
-#define NIBWELL_CLI_HEADER_INPUTS_H_
+// directories of headers. Not installed.
+#ifndef NIBWELL_DETAIL_HEADER_INPUTS_H_
+#define NIBWELL_DETAIL_HEADER_INPUTS_H_
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace nibwell::detail {
 
 // One header to read: a regular file, read in place, or the text of standard input or of a pipe,
 // read whole at once since it can be read only once.
@@ -24,4 +26,6 @@ struct HeaderInput {
 // a directory without headers, "-" given twice), before any output is opened.
 std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments);
 
-#endif  // NIBWELL_CLI_HEADER_INPUTS_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_HEADER_INPUTS_H_

@@ -1,16 +1,17 @@
 // Writing an output of the command so that a failure, or a signal that ends the program, never
-// leaves it half-written.
-#ifndef NIBWELL_CLI_OUTPUT_FILE_H_
-#define NIBWELL_CLI_OUTPUT_FILE_H_
-
-#include <nibwell/detail/file_output.h>
+// leaves it half-written. Not installed.
+#ifndef NIBWELL_DETAIL_OUTPUT_FILE_H_
+#define NIBWELL_DETAIL_OUTPUT_FILE_H_
 
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "signal_cleanup.h"
+#include <nibwell/detail/file_output.h>
+#include <nibwell/detail/signal_cleanup.h>
+
+namespace nibwell::detail {
 
 // An output being written through stream(); nothing is final before commit().
 //
@@ -46,9 +47,9 @@ class OutputFile {
   // Declared before the files they name, so that they are let go only after those are removed.
   std::optional<RemovedOnSignal> createdForLock_;
   std::optional<RemovedOnSignal> hiddenFile_;
-  nibwell::detail::FileDescriptor direct_;
-  std::optional<nibwell::detail::AppendLock> lock_;
-  std::optional<nibwell::detail::ReplacementFile> replacement_;
+  FileDescriptor direct_;
+  std::optional<AppendLock> lock_;
+  std::optional<ReplacementFile> replacement_;
   std::unique_ptr<Buffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
 };
@@ -57,4 +58,6 @@ class OutputFile {
 // when it exists but cannot be read.
 std::optional<std::string> readExistingOutputFile(const std::string& path);
 
-#endif  // NIBWELL_CLI_OUTPUT_FILE_H_
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_OUTPUT_FILE_H_

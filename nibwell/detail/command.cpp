@@ -1,20 +1,23 @@
-#include "command.h"
+#include <nibwell/command.h>
 
-#include <nibwell/nibwell.h>
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <new>
 #include <optional>
 #include <sstream>
 
-#include "command_error.h"
-#include "documented_classes.h"
-#include "header_inputs.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "output_paths.h"
-#include "type_tables.h"
-#include "warnings.h"
+#include <CLI/CLI.hpp>
+
+#include <nibwell/detail/command_error.h>
+#include <nibwell/detail/documented_classes.h>
+#include <nibwell/detail/header_inputs.h>
+#include <nibwell/detail/input_file.h>
+#include <nibwell/detail/output_file.h>
+#include <nibwell/detail/output_paths.h>
+#include <nibwell/detail/type_tables.h>
+#include <nibwell/detail/warnings.h>
+#include <nibwell/nibwell.h>
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -293,12 +296,15 @@ int run(Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int runNibwellCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                      std::ostream& err) {
+}  // namespace nibwell::detail
+
+namespace nibwell {
+
+int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   CLI::App app("Turns the documentation comments of C++ headers into SWIG docstring directives.",
                "nibwell");
-  Options options;
-  defineOptions(app, options);
+  detail::Options options;
+  detail::defineOptions(app, options);
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
   } catch (const CLI::CallForHelp& help) {
@@ -310,8 +316,8 @@ int runNibwellCommand(const std::vector<std::string>& arguments, std::ostream& o
     return 2;
   }
   try {
-    return run(options, out, err);
-  } catch (const CommandError& error) {
+    return detail::run(options, out, err);
+  } catch (const detail::CommandError& error) {
     err << "nibwell: error: " << error.what() << "\n";
     return 2;
   } catch (const std::bad_alloc&) {
@@ -320,3 +326,5 @@ int runNibwellCommand(const std::vector<std::string>& arguments, std::ostream& o
     return 2;
   }
 }
+
+}  // namespace nibwell

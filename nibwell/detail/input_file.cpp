@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include <nibwell/detail/input_file.h>
 
 #include <unistd.h>
 
@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "command_error.h"
+#include <nibwell/detail/command_error.h>
+
+namespace nibwell::detail {
 
 namespace {
 
@@ -77,3 +79,5 @@ std::string readStandardInput() {
     text.append(block, static_cast<std::size_t>(count));
   }
 }
+
+}  // namespace nibwell::detail
