@@ -7,10 +7,10 @@ bool NibwellDiagnostic::operator==(const NibwellDiagnostic& other) const {
 
 const std::vector<std::string>& nibwellDiagnosticNames() {
   static const std::vector<std::string> names = {
-      "missing-example",    "missing-type",         "unmapped-type",  "early-class-end",
-      "text-dropped",       "missing-name",         "invalid-target", "class-description-replaced",
-      "duplicate-tag",      "unterminated-comment", "unread-comment", "carriage-return-lines",
-      "name-mismatch",      "param-mismatch",       "const-mismatch", "duplicate-param",
-      "missing-declaration"};
+      "missing-example",     "missing-type",         "unmapped-type",  "early-class-end",
+      "text-dropped",        "missing-name",         "invalid-target", "class-description-replaced",
+      "duplicate-tag",       "unterminated-comment", "unread-comment", "carriage-return-lines",
+      "name-mismatch",       "param-mismatch",       "const-mismatch", "duplicate-param",
+      "missing-declaration", "escaped-bytes"};
   return names;
 }

@@ -7,7 +7,7 @@
 _nibwell_warning_names="missing-example missing-type unmapped-type early-class-end text-dropped
 missing-name invalid-target class-description-replaced duplicate-tag unterminated-comment
 unread-comment carriage-return-lines name-mismatch param-mismatch const-mismatch duplicate-param
-missing-declaration"
+missing-declaration escaped-bytes"
 
 # Every value that -W takes: all warnings on, all as errors, and each name on, off, as an error
 # and not as an error.

@@ -109,6 +109,37 @@ TEST(NibwellDiagnosticsTest, HandlerTakesTheWarningsOfTheVectorInItsOrder) {
   EXPECT_NE(handed[1].message.find("(freed) become free functions"), std::string::npos);
 }
 
+// The readers test a comment's bytes many at a time: a NUL or a byte outside UTF-8 is found
+// wherever it stands, before and after the other bytes it is tested with; UTF-8 text gives
+// nothing.
+TEST(NibwellDiagnosticsTest, EscapedBytesAreFoundAnywhereInAComment) {
+  const std::string kShown[] = {std::string(1, '\0'), "\x80", "\xe9"};
+  std::string header;
+  std::vector<std::pair<int, int>> expected;
+  int number = 0;
+  for (int before = 0; before < 150; ++before) {
+    for (int after : {0, 5, 13, 30, 140}) {
+      const std::string& shown = kShown[number % 3];
+      header += "/*!\n * @function{f" + std::to_string(number++) + "}\n * @brief " +
+                std::string(static_cast<std::size_t>(before), 'a') + shown +
+                std::string(static_cast<std::size_t>(after), 'b') + "\n */\nvoid f();\n";
+      expected.emplace_back(5 * number - 2, 11 + before);
+    }
+  }
+  header +=
+      "/*!\n * @function{g}\n * @brief caf\xc3\xa9 " + std::string(200, 'c') + "\n */\nvoid g();\n";
+  TempDirectory directory;
+  const std::string path = directory.file("header.h");
+  writeWholeFile(path, header);
+  std::vector<NibwellDiagnostic> diagnostics;
+  Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  std::vector<std::pair<int, int>> places;
+  for (const NibwellDiagnostic& diagnostic : diagnostics) {
+    if (diagnostic.name == "escaped-bytes") places.emplace_back(diagnostic.line, diagnostic.column);
+  }
+  EXPECT_EQ(places, expected);
+}
+
 // A function comment whose length varies with `number`, so that in a long run of them the
 // edges of the window the reader holds fall anywhere inside a comment.
 std::string numberedComment(const std::string& name, int number) {

@@ -1,10 +1,47 @@
 #include <nibwell/detail/byte_escapes.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace nibwell::detail {
 
 namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Sixteen bytes, compared all at once (SSE2 on x86-64, NEON on ARM).
+using Bytes16 = signed char __attribute__((vector_size(16)));
+
+Bytes16 load(const char* at) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
+// Whether every byte of `text` is between 1 and 127, that is greater than 0 as a signed char.
+// Almost every comment is plain ASCII, and this runs over each one: 128 bytes are compared in one
+// step, and the results are combined into one test at the end.
+bool isPlainAscii(std::string_view text) {
+  constexpr std::size_t kStep = 8 * sizeof(Bytes16);
+  const char* data = text.data();
+  std::size_t size = text.size();
+  if (size < sizeof(Bytes16)) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<signed char>(c) > 0; });
+  }
+  auto plain = [data](std::size_t at) { return load(data + at) > Bytes16{}; };
+  // The last sixteen bytes, some of which the loops may test again.
+  Bytes16 all = plain(size - sizeof(Bytes16));
+  std::size_t at = 0;
+  for (; at + kStep <= size; at += kStep) {
+    for (std::size_t part = 0; part < kStep; part += sizeof(Bytes16)) all &= plain(at + part);
+  }
+  for (; at + sizeof(Bytes16) <= size; at += sizeof(Bytes16)) all &= plain(at);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &all, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t(0);
+}
 
 }  // namespace
 
@@ -38,6 +75,16 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     if (!isContinuation(byte(i))) return 0;
   }
   return length;
+}
+
+std::size_t firstShownByte(std::string_view text) {
+  if (isPlainAscii(text)) return std::string_view::npos;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = utf8SequenceLength(text, at);
+    if (length == 0) return at;
+    at += length;
+  }
+  return std::string_view::npos;
 }
 
 void appendShownByte(std::string& out, char c, std::string_view backslash) {

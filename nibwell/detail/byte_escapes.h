@@ -13,6 +13,10 @@ namespace nibwell::detail {
 // at a byte Python's decoder refuses (overlong forms, surrogates, code points above U+10FFFF).
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
 
+// The offset of the first byte of `text` that starts no valid UTF-8 sequence (a NUL included), or
+// npos where there is none. Fast for plain ASCII text, which it skips 64 bytes at a time.
+std::size_t firstShownByte(std::string_view text);
+
 // Appends `c` as `backslash` (the backslash as the output writes it), "x" and two lower-case
 // hexadecimal digits.
 void appendShownByte(std::string& out, char c, std::string_view backslash);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include <nibwell/detail/brace_depth.h>
+#include <nibwell/detail/comment_bytes.h>
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/early_class_end.h>
 #include <nibwell/detail/element_readers.h>
@@ -15,6 +16,7 @@ namespace {
 
 // What the warnings of one class need to know from its earlier lines.
 struct BodyChecks {
+  CommentStart start;
   bool seenBrief = false;
   bool classCommentEnded = false;
   BraceDepth braces;
@@ -80,7 +82,10 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
     record.description = readBlock(lines, line);
   }
   if (tags & kNoteTag) record.notes.push_back(readBlock(lines, line));
-  if (reporting && !checks.classCommentEnded) checks.classCommentEnded = closesComment(line);
+  if (reporting && !checks.classCommentEnded && closesComment(line)) {
+    checks.classCommentEnded = true;
+    checkCommentBytes(context.reporter, checks.start, lines.bytesSince(checks.start.line));
+  }
   // The tests below see the line without the brace arguments the examples took.
   std::string rewritten;
   std::string_view rest = line;
@@ -112,6 +117,7 @@ ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart s
   ClassDoc record;
   record.namespaceName = context.namespaceName;
   BodyChecks checks;
+  checks.start = start;
   std::vector<FunctionDoc> methods;
   bool closed = false;
   std::string storage;
@@ -120,6 +126,9 @@ ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart s
     std::size_t lineNumber = lines.lineNumber();
     line = lines.keep(line, storage);
     closed = readBodyLine(lines, line, lineNumber, context, checks, record, methods);
+  }
+  if (!checks.classCommentEnded && context.reporter.enabled()) {
+    checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
   }
   if (!closed && context.reporter.enabled()) {
     reportAtCommentStart(context.reporter, start, "unterminated-comment",

@@ -1,5 +1,6 @@
 #include <nibwell/detail/function_reader.h>
 
+#include <nibwell/detail/comment_bytes.h>
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/declaration_checks.h>
 #include <nibwell/detail/declaration_reader.h>
@@ -174,9 +175,9 @@ FunctionDoc readFunction(LineSource& lines, std::string className, const ReadCon
   }
   // A declaration line that closes the comment is the whole comment: reading on would take the
   // next comment's tags as this function's own.
-  if (!closesComment(declaration) && !readComment(lines, context, start, function, tags)) {
-    return function;
-  }
+  bool ended = closesComment(declaration) || readComment(lines, context, start, function, tags);
+  if (reporting) checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
+  if (!ended) return function;
   complete(lines, function);
   if (reporting) checkDeclaration(context.reporter, tags, function);
   return function;

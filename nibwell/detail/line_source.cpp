@@ -18,6 +18,10 @@ bool BufferLineSource::readLine(std::string_view& line) {
 
 const char* BufferLineSource::position() const { return isHeldBack() ? lastStart_ : rest_.data(); }
 
+std::string_view BufferLineSource::bytesSince(std::string_view line) const {
+  return std::string_view(line.data(), static_cast<std::size_t>(position() - line.data()));
+}
+
 bool StreamLineSource::readLine(std::string_view& line) {
   lineStart_ = stream_->tellg();
   if (!std::getline(*stream_, line_)) return false;

@@ -48,6 +48,10 @@ class LineSource {
   // itself where the source never moves its bytes, else a copy in `storage`.
   virtual std::string_view keep(std::string_view line, std::string& storage) const = 0;
 
+  // The bytes from the start of `line`, a line of this source, up to the next line next() will
+  // return: one view where the source never moves its bytes, else empty.
+  virtual std::string_view bytesSince(std::string_view line) const = 0;
+
  protected:
   bool isHeldBack() const { return heldBack_; }
 
@@ -67,6 +71,8 @@ class BufferLineSource : public LineSource {
   explicit BufferLineSource(std::string_view bytes) : rest_(bytes) {}
 
   std::string_view keep(std::string_view line, std::string&) const override { return line; }
+
+  std::string_view bytesSince(std::string_view line) const override;
 
   // The bytes not read yet, a line given back included.
   const char* position() const;
@@ -92,6 +98,9 @@ class StreamLineSource : public LineSource {
     storage.assign(line);
     return storage;
   }
+
+  // A stream keeps no line it has read: always empty.
+  std::string_view bytesSince(std::string_view) const override { return {}; }
 
   // A look that finds no line leaves the stream as it was before it, not failed.
   bool lookAhead(std::string_view& line) override;

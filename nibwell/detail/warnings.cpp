@@ -63,6 +63,7 @@ const std::map<std::string, std::string>& warningMeanings() {
       {"const-mismatch", "@const and the declaration disagree on whether the method is const"},
       {"duplicate-param", "the same @param twice in one comment"},
       {"missing-declaration", "a function comment followed by no declaration nibwell can read"},
+      {"escaped-bytes", "a NUL or a byte that is not UTF-8 in a comment, shown as \\xHH"},
   };
   return meanings;
 }

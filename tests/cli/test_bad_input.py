@@ -62,12 +62,14 @@ def snapshot(directory):
 HEADER_CASES = [
     pytest.param(b"", b"", [], id="empty file"),
     # A NUL would end SWIG's literal and bytes outside UTF-8 would make the module's source
-    # invalid: both are shown as \xHH. A target holding one is never written.
+    # invalid: both are shown as \xHH, with a warning once per comment. A target holding one is
+    # never written.
     pytest.param(
         b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n"
         b"/*!\n * @function{h} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
         directive(b"h", b"h()->int", description(b"a\\\\x00b")),
-        [(2, 4, "invalid-target"), (1, 3, "missing-declaration"), (5, 1, "missing-declaration")],
+        [(2, 4, "invalid-target"), (1, 6, "escaped-bytes"), (1, 3, "missing-declaration"),
+         (7, 12, "escaped-bytes"), (5, 1, "missing-declaration")],
         id="binary bytes with NULs"),
     pytest.param(
         b"/*!\n * @function{caf\xe9} @type{double}\n */\n"
@@ -77,8 +79,8 @@ HEADER_CASES = [
                   description(b"Co\\\\xfbt \\\\xff\\\\xfe \\\\x80 \xc3\xa9.")
                   + parameter(b"caf\\\\xe9: d\\\\xe9",
                               b"the \\\\xed\\\\xa0\\\\x80 surrogate")),
-        [(2, 4, "invalid-target"), (1, 1, "missing-declaration"), (8, 4, "unmapped-type"),
-         (4, 1, "missing-declaration")],
+        [(2, 4, "invalid-target"), (2, 17, "escaped-bytes"), (1, 1, "missing-declaration"),
+         (8, 4, "unmapped-type"), (6, 13, "escaped-bytes"), (4, 1, "missing-declaration")],
         id="non-UTF-8 text"),
     pytest.param(
         b"/*!\r\n * @function{area} @type{double}\r\n * @brief Area.\r\n"

@@ -124,6 +124,16 @@ CASES = {
         ["1:1: warning: no function declaration follows the comment of 'f': nothing checks its "
          "name and parameters, and SWIG attaches the docstring by name alone"],
     ),
+    # Once per comment, at its first such byte (\udce9 is written as the Latin-1 byte \xe9);
+    # the code outside the comments is not their text.
+    "escaped-bytes": (
+        "/*!\n * @function{greet}\n * @brief Says caf\udce9\n * and \0.\n */\nvoid greet();\n"
+        "const char* kName = \"caf\udce9\";\n"
+        "/*!\n * @class Shape\n * @brief A sh\udce9pe. */\nclass Shape {\n"
+        "  const char* label = \"\udce9\";\n};\n",
+        [f"{place}: warning: this comment holds a NUL byte or a byte that is not UTF-8 (\\xe9): "
+         "such bytes are written as \\xHH escapes" for place in ("3:19", "10:15")],
+    ),
 }
 
 
@@ -133,7 +143,7 @@ def run(*arguments, cwd):
 
 
 def write_header(directory, name):
-    (directory / f"{name}.h").write_text(CASES[name][0])
+    (directory / f"{name}.h").write_text(CASES[name][0], encoding="utf-8", errors="surrogateescape")
     return f"{name}.h"
 
 
