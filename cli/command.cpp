@@ -129,6 +129,11 @@ class Writers : public nibwell::RecordSink {
     if (outputs_.stub) outputs_.stub->addClass(record);
     if (outputs_.interface) interface_.addClass(std::move(record));
   }
+  // Only the stub lists what no comment documents.
+  bool takesUndocumented() const override { return outputs_.stub; }
+  void addUndocumented(nibwell::FunctionDoc function) override {
+    outputs_.stub->addUndocumented(std::move(function));
+  }
 
   // The header read last is complete: its directives can be written.
   void headerDone() {

@@ -79,7 +79,7 @@ std::string parameterName(const std::string& name, const std::vector<std::string
 }
 
 // Whether the declaration gives the parameter named `name` a default value.
-bool hasDefault(const std::optional<Declaration>& declaration, const std::string& name) {
+bool declaresDefault(const std::optional<Declaration>& declaration, const std::string& name) {
   if (!declaration) return false;
   for (const DeclaredParameter& parameter : declaration->parameters) {
     if (parameter.name == name) return !parameter.defaultValue.empty();
@@ -162,17 +162,22 @@ bool hasAnnotationShape(std::string_view type) {
 
 }  // namespace
 
-StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod) const {
+StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod,
+                                          bool isDocumented) const {
   Function function;
   function.name = record.name;
   function.isStatic = isStaticDeclaration(record);
+  function.isDocumented = isDocumented;
   std::vector<std::string> taken;
   if (isMethod && !function.isStatic) taken.push_back("self");
-  for (const ParameterDoc& parameter : record.parameters) {
+  for (std::size_t i = 0; i < record.parameters.size(); ++i) {
+    const ParameterDoc& parameter = record.parameters[i];
     std::string name = parameterName(parameter.name, taken);
     taken.push_back(name);
-    function.parameters.push_back(
-        {std::move(name), parameter.pyType, hasDefault(record.declaration, parameter.name)});
+    // An undocumented record has the parameters of its declaration, in order, named or not.
+    bool hasDefault = isDocumented ? declaresDefault(record.declaration, parameter.name)
+                                   : !record.declaration->parameters[i].defaultValue.empty();
+    function.parameters.push_back({std::move(name), parameter.pyType, hasDefault});
   }
   // Python takes no parameter without a default after one with a default.
   bool defaultsAfter = true;
@@ -182,16 +187,40 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMeth
     defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
+  if (!isDocumented) return function;
   ShownText shown{function.docString};
   std::string scratch;
   detail::writeFunctionDocString(shown, record, style_, scratch);
   return function;
 }
 
+StubWriter::Function StubWriter::method(const FunctionDoc& record, const std::string& className,
+                                        bool isDocumented) const {
+  Function stubMethod = function(record, true, isDocumented);
+  if (record.name == className) {
+    stubMethod.name = "__init__";
+    stubMethod.returnType = "None";
+  }
+  return stubMethod;
+}
+
 void StubWriter::addFunction(FunctionDoc record) {
   if (!detail::isPythonIdentifier(record.name)) return;
-  functions_.push_back(function(record, false));
+  functions_.push_back(function(record, false, true));
   textSize_ += sizeOf(functions_.back());
+}
+
+void StubWriter::addUndocumented(FunctionDoc record) {
+  static const std::set<std::string_view> kStubNames = {"Any", "overload", "__getattr__"};
+  if (!detail::isPythonIdentifier(record.name) || kStubNames.count(record.name)) return;
+  if (record.className.empty()) {
+    functions_.push_back(function(record, false, false));
+    textSize_ += sizeOf(functions_.back());
+    return;
+  }
+  std::vector<Function>& methods = undocumentedMethods_[record.className];
+  methods.push_back(method(record, record.className, false));
+  textSize_ += sizeOf(methods.back());
 }
 
 // About the size of the definition in the stub, so that the stub's text grows only once.
@@ -208,11 +237,7 @@ void StubWriter::addClass(ClassDoc record) {
     for (const FunctionDoc& method : *list) {
       bool isConstructor = method.name == record.name;
       if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
-      Function stubMethod = function(method, true);
-      if (isConstructor) {
-        stubMethod.name = "__init__";
-        stubMethod.returnType = "None";
-      }
+      Function stubMethod = this->method(method, record.name, true);
       textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
     }
@@ -247,22 +272,32 @@ void StubWriter::appendDefinition(std::string& text, const Function& function,
                   annotation(parameter.type) + (parameter.hasDefault ? " = ..." : "");
   }
   text += indent + "def " + function.name + "(" + parameters + ") -> " +
-          annotation(function.returnType) + ":\n";
+          annotation(function.returnType) + ":";
+  if (!function.isDocumented) {
+    text += " ...\n";
+    return;
+  }
+  text += "\n";
   std::string bodyIndent = indent + "    ";
   appendDocStringLiteral(text, function.docString, bodyIndent);
   text.append(bodyIndent).append("...\n");
 }
 
-// Every function at the place of the first of its name; a name given more than once is a set of
-// overloads, in header order.
-void StubWriter::appendDefinitions(std::string& text, const std::vector<Function>& functions,
+// Every function of the lists at the place of the first of its name; a name given more than once
+// is a set of overloads, in list order. An undocumented function named like a class is left out:
+// the stub cannot define both.
+void StubWriter::appendDefinitions(std::string& text,
+                                   std::initializer_list<const std::vector<Function>*> lists,
                                    const std::string& indent, bool isMethod) const {
   std::unordered_map<std::string_view, std::vector<const Function*>> byName;
   std::vector<std::string_view> order;
-  for (const Function& function : functions) {
-    auto& sameName = byName[function.name];
-    if (sameName.empty()) order.push_back(function.name);
-    sameName.push_back(&function);
+  for (const std::vector<Function>* functions : lists) {
+    for (const Function& function : *functions) {
+      if (!function.isDocumented && classNames_.count(function.name)) continue;
+      auto& sameName = byName[function.name];
+      if (sameName.empty()) order.push_back(function.name);
+      sameName.push_back(&function);
+    }
   }
   for (std::string_view name : order) {
     const std::vector<const Function*>& sameName = byName[name];
@@ -281,12 +316,17 @@ std::string StubWriter::text() const {
       "# The module and its classes have more names than the headers document: those are Any.\n"
       "def __getattr__(name: str) -> Any: ...\n";
   text.reserve(text.size() + textSize_);
-  appendDefinitions(text, functions_, "", false);
+  appendDefinitions(text, {&functions_}, "", false);
+  static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
     text.append("\n\nclass ").append(stubClass.name).append(":\n");
     appendDocStringLiteral(text, stubClass.docString, "    ");
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
-    appendDefinitions(text, stubClass.methods, "    ", true);
+    auto undocumented = undocumentedMethods_.find(stubClass.name);
+    appendDefinitions(text,
+                      {&stubClass.methods,
+                       undocumented == undocumentedMethods_.end() ? &kNone : &undocumented->second},
+                      "    ", true);
   }
   return text;
 }

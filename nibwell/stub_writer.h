@@ -3,6 +3,8 @@
 #ifndef NIBWELL_STUB_WRITER_H_
 #define NIBWELL_STUB_WRITER_H_
 
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,12 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   void addFunction(FunctionDoc function) override;
   void addClass(ClassDoc record) override;
 
+  // The functions no comment documents are listed too, without docstrings: a method with the
+  // documented class of its name, wherever that is added. Names the stub defines itself (Any,
+  // overload, __getattr__) and names of documented classes are left out.
+  bool takesUndocumented() const override { return true; }
+  void addUndocumented(FunctionDoc function) override;
+
   // The stub module of everything added. A type that no table maps, or that is no valid
   // annotation here (built-in names and the stub's own classes), is Any.
   std::string text() const;
@@ -40,6 +48,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
     std::string returnType;
     std::string docString;
     bool isStatic = false;
+    bool isDocumented = true;
   };
   struct Class {
     std::string name;
@@ -47,10 +56,12 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
     std::vector<Function> methods;
   };
 
-  Function function(const FunctionDoc& record, bool isMethod) const;
+  Function function(const FunctionDoc& record, bool isMethod, bool isDocumented) const;
+  Function method(const FunctionDoc& record, const std::string& className, bool isDocumented) const;
   static std::size_t sizeOf(const Function& function);
   std::string annotation(const std::string& pyType) const;
-  void appendDefinitions(std::string& text, const std::vector<Function>& functions,
+  void appendDefinitions(std::string& text,
+                         std::initializer_list<const std::vector<Function>*> lists,
                          const std::string& indent, bool isMethod) const;
   void appendDefinition(std::string& text, const Function& function, const std::string& indent,
                         bool isMethod, bool overloaded) const;
@@ -58,6 +69,8 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   DocStringStyle style_;
   std::vector<Function> functions_;
   std::vector<Class> classes_;
+  // The undocumented methods, by the name of their class.
+  std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
   std::set<std::string, std::less<>> classNames_;
   std::size_t textSize_ = 0;
 };

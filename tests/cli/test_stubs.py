@@ -173,3 +173,70 @@ def test_a_method_parameter_named_self_is_renamed(tmp_path):
     header = ("/*!\n * @class Box\n */\nclass Box {\n" +
               function("@function{put}", "@param self the value", "@type{int}") + "};\n")
     assert "    def put(self, self_: int) -> None:" in stub_of(tmp_path, header)
+
+
+# What no comment documents is listed from the code: free functions of any namespace, and the
+# public methods of documented classes.
+UNDOCUMENTED = (
+    "namespace shapes {\n" +
+    function("@function{scale} @type{int}", "@param x x", "@type{int}", after="int scale(int x);\n") +
+    "double scale(double x,\n             int times = 2);\n"
+    "inline int twice(int n) { return helper(n) * 2; }\n"
+    "template <typename T> T largest(T a, T b);\n"
+    "#define SQUARE(x) \\\n  ((x) * (x))\n"
+    "DECLARE_SHAPE(Circle);\n"
+    "bool operator==(const Box& a, const Box& b);\n"
+    "int removed(int) = delete;\n"
+    "}  // namespace shapes\n"
+    "namespace {\ninline int internal() { return 1; }\n}  // namespace\n"
+    "/*!\n * @class Box\n */\n"
+    "class Box {\n"
+    "  void privateByDefault();\n"
+    " public:\n"
+    "  Box(int side);\n"
+    "  ~Box();\n"
+    "  struct Corner {\n"
+    "   private:\n"
+    "    int corner();\n"
+    "  };\n"
+    "  int side(int from) const;  // after the nested type, public still\n"
+    " protected:\n"
+    "  void grow();\n"
+    " private:\n"
+    "  void shrink();\n"
+    "};\n"
+    "struct Pair {\n  int first();\n};\n"
+)
+
+
+@pytest.mark.parametrize("expected", [
+    # An undocumented overload of a documented function, in a namespace.
+    "@overload\ndef scale(x: int) -> int:\n",
+    "@overload\ndef scale(x: float, times: int = ...) -> float: ...\n",
+    "\ndef twice(n: int) -> int: ...\n",
+    "\n    def __init__(self, side: int) -> None: ...\n",
+    "\n    def side(self, from_: int) -> int: ...\n",
+])
+def test_undocumented_functions_are_listed(tmp_path, expected):
+    assert expected in stub_of(tmp_path, UNDOCUMENTED)
+
+
+@pytest.mark.parametrize("left_out", [
+    # Not public: private by a class's default, protected, private.
+    "privateByDefault", "grow", "shrink",
+    # A nested type's members, those of a class no comment documents, and those of an anonymous
+    # namespace, which SWIG leaves out.
+    "corner", "first", "internal",
+    # Templates, macros, operators and destructors, deleted functions, calls in a body.
+    "largest", "SQUARE", "DECLARE_SHAPE", "operator", "Box(", "removed", "helper",
+])
+def test_undocumented_declarations_left_out(tmp_path, left_out):
+    assert left_out not in stub_of(tmp_path, UNDOCUMENTED)
+
+
+def test_a_stub_with_undocumented_functions_passes_mypy_strict(tmp_path):
+    stub_of(tmp_path, UNDOCUMENTED)
+    result = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                             "--cache-dir", os.devnull, "api.pyi"],
+                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    assert result.returncode == 0, result.stdout
