@@ -1,5 +1,7 @@
 #include <nibwell/detail/undocumented_declarations.h>
 
+#include <array>
+
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/declaration_reader.h>
 #include <nibwell/detail/names.h>
@@ -12,6 +14,17 @@ constexpr std::size_t npos = std::string_view::npos;
 
 // A statement longer than this is taken for something else, as after a comment.
 constexpr int kMaxLines = 32;
+
+// Whether the follower looks at the character: a comment, a literal, a bracket, or the end of a
+// statement or an access label. Any other only goes into the statement's text.
+bool isLookedAt(char c) {
+  static constexpr auto kLookedAt = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : std::string_view("/\"'()[];{}:")) table[c] = true;
+    return table;
+  }();
+  return kLookedAt[static_cast<unsigned char>(c)];
+}
 
 // The identifier that starts `text`, or the empty text.
 std::string_view firstWord(std::string_view text) {
@@ -96,6 +109,13 @@ void UndocumentedDeclarations::see(std::string_view line) {
     if (inComment_) {
       if (!leaveComment(line, at)) break;
       inComment_ = false;
+      continue;
+    }
+    std::size_t runEnd = at;
+    while (runEnd < line.size() && !isLookedAt(line[runEnd])) ++runEnd;
+    if (runEnd > at) {
+      if (skippedDepth_ == 0) statement_.append(line, at, runEnd - at);
+      at = runEnd;
       continue;
     }
     char c = line[at];
