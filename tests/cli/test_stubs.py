@@ -146,14 +146,18 @@ def test_defaults_and_renamed_parameters(tmp_path, expected):
     assert expected in stub_of(tmp_path, AWKWARD)
 
 
+def mypy_strict(directory, *files):
+    return subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                           "--cache-dir", os.devnull, *files],
+                          cwd=directory, capture_output=True, text=True, check=False)
+
+
 def test_a_stub_of_awkward_names_and_a_script_using_it_pass_mypy_strict(tmp_path):
     stub_of(tmp_path, AWKWARD)
     (tmp_path / "use.py").write_text(
         "import api\n\nshape = api.Shape()\ntext: str = shape.toString()\n"
         "api.pad()\napi.undocumented(1)\nshape.undocumented()\n")
-    result = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
-                             "--cache-dir", os.devnull, "api.pyi", "use.py"],
-                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    result = mypy_strict(tmp_path, "api.pyi", "use.py")
     assert result.returncode == 0, result.stdout
 
 
@@ -206,6 +210,8 @@ UNDOCUMENTED = (
     "  void shrink();\n"
     "};\n"
     "struct Pair {\n  int first();\n};\n"
+    "/*!\n * @class Point\n */\n"
+    "struct Point {\n  double norm() const;\n};\n"
 )
 
 
@@ -216,6 +222,8 @@ UNDOCUMENTED = (
     "\ndef twice(n: int) -> int: ...\n",
     "\n    def __init__(self, side: int) -> None: ...\n",
     "\n    def side(self, from_: int) -> int: ...\n",
+    # A struct's members are public unless it says otherwise.
+    "\n    def norm(self) -> float: ...\n",
 ])
 def test_undocumented_functions_are_listed(tmp_path, expected):
     assert expected in stub_of(tmp_path, UNDOCUMENTED)
@@ -236,7 +244,19 @@ def test_undocumented_declarations_left_out(tmp_path, left_out):
 
 def test_a_stub_with_undocumented_functions_passes_mypy_strict(tmp_path):
     stub_of(tmp_path, UNDOCUMENTED)
-    result = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
-                             "--cache-dir", os.devnull, "api.pyi"],
-                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    result = mypy_strict(tmp_path, "api.pyi")
     assert result.returncode == 0, result.stdout
+
+
+# The stub is written a part at a time; --check compares the file with the text held whole.
+def test_a_stub_of_many_parts_is_written_whole(tmp_path):
+    header = "".join(function(f"@function{{f{i}}} @type{{int}}", "@brief " + "word " * 100,
+                              after=f"int f{i}();\n") for i in range(3000))
+    stub = stub_of(tmp_path, header)
+    assert len(stub) > 1 << 20 and stub.count("\ndef f") == 3000
+    check = subprocess.run([PROGRAM, "--check", "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
+                           capture_output=True, text=True, check=False)
+    assert (check.returncode, check.stderr) == (0, "")
+    printed = subprocess.run([PROGRAM, "--stubs", "-", "api.h"], cwd=tmp_path,
+                             capture_output=True, text=True, check=True)
+    assert printed.stdout == stub
