@@ -209,9 +209,17 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMeth
 }
 
 StubWriter::DocString StubWriter::keepDocString(std::string_view indent) {
-  std::size_t start = docStrings_.size();
-  appendDocStringLiteral(docStrings_, shown_, indent);
-  return {start, docStrings_.size() - start};
+  constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+  literal_.clear();
+  appendDocStringLiteral(literal_, shown_, indent);
+  if (docStrings_.empty() ||
+      docStrings_.back().capacity() - docStrings_.back().size() < literal_.size()) {
+    docStrings_.emplace_back().reserve(std::max(kChunkSize, literal_.size()));
+  }
+  std::string& chunk = docStrings_.back();
+  DocString kept{docStrings_.size() - 1, chunk.size(), literal_.size()};
+  chunk += literal_;
+  return kept;
 }
 
 StubWriter::Function StubWriter::method(const FunctionDoc& record, const std::string& className,
@@ -270,6 +278,10 @@ void StubWriter::add(const ClassDoc& record) {
   classes_.push_back(std::move(stubClass));
 }
 
+void StubWriter::appendDocString(std::string& text, const DocString& docString) const {
+  text.append(docStrings_[docString.chunk], docString.start, docString.size);
+}
+
 std::string_view StubWriter::annotation(const std::string& pyType) const {
   if (!hasAnnotationShape(pyType)) return "Any";
   for (std::size_t at = 0; at < pyType.size();) {
@@ -308,7 +320,7 @@ void StubWriter::appendDefinition(std::string& text, const Function& function, b
     return;
   }
   text.append("\n");
-  text.append(docStrings_, function.docString.start, function.docString.size);
+  appendDocString(text, function.docString);
   text.append(bodyIndentOf(isMethod)).append("...\n");
 }
 
@@ -358,7 +370,7 @@ void StubWriter::write(Output& output) const {
   for (const Class& stubClass : classes_) {
     std::string& text = output.text;
     text.append("\n\nclass ").append(stubClass.name).append(":\n");
-    text.append(docStrings_, stubClass.docString.start, stubClass.docString.size);
+    appendDocString(text, stubClass.docString);
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
     auto undocumented = undocumentedMethods_.find(stubClass.name);
     appendDefinitions(output,

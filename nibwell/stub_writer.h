@@ -50,6 +50,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   };
   // A docstring literal, indented and escaped as the stub writes it, in docStrings_.
   struct DocString {
+    std::size_t chunk = 0;
     std::size_t start = 0;
     std::size_t size = 0;
   };
@@ -76,6 +77,7 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   Function function(const FunctionDoc& record, bool isMethod, bool isDocumented);
   Function method(const FunctionDoc& record, const std::string& className, bool isDocumented);
   DocString keepDocString(std::string_view indent);
+  void appendDocString(std::string& text, const DocString& docString) const;
   static std::size_t sizeOf(const Function& function);
   std::string_view annotation(const std::string& pyType) const;
   void write(Output& output) const;
@@ -85,10 +87,12 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
                         bool overloaded) const;
 
   DocStringStyle style_;
-  // Every docstring literal, one after another: one buffer, not one string per function.
-  std::string docStrings_;
-  // The docstring being rendered, and the layout's scratch space: kept to be reused.
+  // Every docstring literal, one after another, in chunks that never move: a buffer that grew by
+  // copying would touch twice the memory it holds.
+  std::vector<std::string> docStrings_;
+  // The docstring being rendered, its literal, and the layout's scratch space: kept to be reused.
   std::string shown_;
+  std::string literal_;
   std::string scratch_;
   std::vector<Function> functions_;
   std::vector<Class> classes_;

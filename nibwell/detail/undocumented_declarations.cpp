@@ -26,6 +26,11 @@ bool isLookedAt(char c) {
   return kLookedAt[static_cast<unsigned char>(c)];
 }
 
+// Whether the character at `at` follows a digit: a quote there separates digits ("1'000").
+bool followsDigit(std::string_view line, std::size_t at) {
+  return at > 0 && line[at - 1] >= '0' && line[at - 1] <= '9';
+}
+
 // The identifier that starts `text`, or the empty text.
 std::string_view firstWord(std::string_view text) {
   std::size_t end = 0;
@@ -125,8 +130,7 @@ void UndocumentedDeclarations::see(std::string_view line) {
       inComment_ = true;
       at += 2;
       if (skippedDepth_ == 0) statement_ += ' ';
-    } else if (c == '"' || (c == '\'' && !(at > 0 && line[at - 1] >= '0' && line[at - 1] <= '9'))) {
-      // A quote after a digit separates digits ("1'000").
+    } else if (c == '"' || (c == '\'' && !followsDigit(line, at))) {
       std::size_t end = literalEnd(line, at);
       if (skippedDepth_ == 0) statement_.append(line, at, end - at);
       at = end;
