@@ -1,5 +1,6 @@
 // Writing the typed Python stub (.pyi) of the module SWIG builds from the documented headers: every
-// documented function and class with its Python types and the docstring SWIG will show.
+// documented function and class with its Python types and the docstring SWIG will show, and the
+// public functions no comment documents, typed alike.
 #ifndef NIBWELL_STUB_WRITER_H_
 #define NIBWELL_STUB_WRITER_H_
 
