@@ -22,6 +22,8 @@ void read(std::string_view text, detail::HeaderFile* file, const std::string& na
 
 RecordSink::~RecordSink() = default;
 
+void RecordSink::addUndocumented(FunctionDoc) {}
+
 struct HeaderReader::State {
   TypeTable functionTypes;
   TypeTable parameterTypes;

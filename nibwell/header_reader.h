@@ -29,6 +29,15 @@ class NIBWELL_EXPORT RecordSink {
   virtual void addFunction(FunctionDoc function) = 0;
   // A class comment, with the method comments of its body.
   virtual void addClass(ClassDoc record) = 0;
+
+  // Whether the sink takes the functions no comment documents. Only then does the reader follow
+  // the code around the comments, which costs time.
+  virtual bool takesUndocumented() const { return false; }
+  // A public function that no comment documents, read from the code: a free function of a
+  // namespace, or a method of a documented class (`className`, as the code names the class). The
+  // record holds its name, return and parameter types (mapped by the tables) and declaration,
+  // and no text.
+  virtual void addUndocumented(FunctionDoc function);
 };
 
 // Reads headers with one pair of type tables, the function table for return types and the

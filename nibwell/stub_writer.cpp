@@ -79,7 +79,7 @@ std::string parameterName(const std::string& name, const std::vector<std::string
 }
 
 // Whether the declaration gives the parameter named `name` a default value.
-bool hasDefault(const std::optional<Declaration>& declaration, const std::string& name) {
+bool declaresDefault(const std::optional<Declaration>& declaration, const std::string& name) {
   if (!declaration) return false;
   for (const DeclaredParameter& parameter : declaration->parameters) {
     if (parameter.name == name) return !parameter.defaultValue.empty();
@@ -91,18 +91,25 @@ bool hasDefault(const std::optional<Declaration>& declaration, const std::string
 // A NUL or a byte outside UTF-8 could not stand in the source: the docstring shows it as "\xHH",
 // as the module SWIG builds does.
 void appendDocStringLiteral(std::string& out, std::string_view shown, std::string_view indent) {
-  std::string text;
-  detail::appendWithBytesShown(text, shown, "\\");
   out.append(indent).append("\"\"\"");
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < shown.size();) {
+    std::size_t plainEnd = detail::plainRunEnd(shown, at);
+    out.append(shown, at, plainEnd - at);
+    if ((at = plainEnd) == shown.size()) break;
+    char c = shown[at];
+    std::size_t length = c == '"' || c == '\\' ? 1 : detail::utf8SequenceLength(shown, at);
     // A quote needs a backslash only where it could end the literal.
-    bool endsLiteral = text[at] == '"' && (at + 1 == text.size() || text[at + 1] == '"');
-    if (text[at] != '\\' && !endsLiteral) continue;
-    out.append(text.substr(start, at - start)).append("\\");
-    start = at;
+    bool endsLiteral = c == '"' && (at + 1 == shown.size() || shown[at + 1] == '"');
+    if (length == 0) {
+      detail::appendShownByte(out, c, "\\\\");
+      length = 1;
+    } else {
+      if (c == '\\' || endsLiteral) out += '\\';
+      out.append(shown, at, length);
+    }
+    at += length;
   }
-  out.append(text.substr(start)).append("\"\"\"\n");
+  out.append("\"\"\"\n");
 }
 
 bool isStaticDeclaration(const FunctionDoc& record) {
@@ -160,19 +167,30 @@ bool hasAnnotationShape(std::string_view type) {
   return open.empty() && (last == 'a' || last == ']');
 }
 
+// The indents of a definition, and of the body of a function there.
+std::string_view indentOf(bool isMethod) { return isMethod ? "    " : ""; }
+std::string_view bodyIndentOf(bool isMethod) { return isMethod ? "        " : "    "; }
+
 }  // namespace
 
-StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod) const {
+StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod,
+                                          bool isDocumented) {
   Function function;
   function.name = record.name;
   function.isStatic = isStaticDeclaration(record);
+  function.isDocumented = isDocumented;
   std::vector<std::string> taken;
+  taken.reserve(record.parameters.size() + 1);
+  function.parameters.reserve(record.parameters.size());
   if (isMethod && !function.isStatic) taken.push_back("self");
-  for (const ParameterDoc& parameter : record.parameters) {
+  for (std::size_t i = 0; i < record.parameters.size(); ++i) {
+    const ParameterDoc& parameter = record.parameters[i];
     std::string name = parameterName(parameter.name, taken);
     taken.push_back(name);
-    function.parameters.push_back(
-        {std::move(name), parameter.pyType, hasDefault(record.declaration, parameter.name)});
+    // An undocumented record has the parameters of its declaration, in order, named or not.
+    bool hasDefault = isDocumented ? declaresDefault(record.declaration, parameter.name)
+                                   : !record.declaration->parameters[i].defaultValue.empty();
+    function.parameters.push_back({std::move(name), parameter.pyType, hasDefault});
   }
   // Python takes no parameter without a default after one with a default.
   bool defaultsAfter = true;
@@ -182,47 +200,89 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMeth
     defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
-  ShownText shown{function.docString};
-  std::string scratch;
-  detail::writeFunctionDocString(shown, record, style_, scratch);
+  if (!isDocumented) return function;
+  shown_.clear();
+  ShownText shown{shown_};
+  detail::writeFunctionDocString(shown, record, style_, scratch_);
+  function.docString = keepDocString(bodyIndentOf(isMethod));
   return function;
 }
 
-void StubWriter::addFunction(FunctionDoc record) {
+StubWriter::DocString StubWriter::keepDocString(std::string_view indent) {
+  constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+  literal_.clear();
+  appendDocStringLiteral(literal_, shown_, indent);
+  if (docStrings_.empty() ||
+      docStrings_.back().capacity() - docStrings_.back().size() < literal_.size()) {
+    docStrings_.emplace_back().reserve(std::max(kChunkSize, literal_.size()));
+  }
+  std::string& chunk = docStrings_.back();
+  DocString kept{docStrings_.size() - 1, chunk.size(), literal_.size()};
+  chunk += literal_;
+  return kept;
+}
+
+StubWriter::Function StubWriter::method(const FunctionDoc& record, const std::string& className,
+                                        bool isDocumented) {
+  Function stubMethod = function(record, true, isDocumented);
+  if (record.name == className) {
+    stubMethod.name = "__init__";
+    stubMethod.returnType = "None";
+  }
+  return stubMethod;
+}
+
+void StubWriter::add(const FunctionDoc& record) {
   if (!detail::isPythonIdentifier(record.name)) return;
-  functions_.push_back(function(record, false));
+  functions_.push_back(function(record, false, true));
   textSize_ += sizeOf(functions_.back());
+}
+
+void StubWriter::addUndocumented(FunctionDoc record) {
+  static const std::set<std::string_view> kStubNames = {"Any", "overload", "__getattr__"};
+  if (!detail::isPythonIdentifier(record.name) || kStubNames.count(record.name)) return;
+  if (record.className.empty()) {
+    functions_.push_back(function(record, false, false));
+    textSize_ += sizeOf(functions_.back());
+    return;
+  }
+  std::vector<Function>& methods = undocumentedMethods_[record.className];
+  methods.push_back(method(record, record.className, false));
+  textSize_ += sizeOf(methods.back());
 }
 
 // About the size of the definition in the stub, so that the stub's text grows only once.
 std::size_t StubWriter::sizeOf(const Function& function) {
-  return function.docString.size() + function.name.size() + 96 + 48 * function.parameters.size();
+  return function.docString.size + function.name.size() + 96 + 48 * function.parameters.size();
 }
 
-void StubWriter::addClass(ClassDoc record) {
+void StubWriter::add(const ClassDoc& record) {
   if (!detail::isPythonIdentifier(record.name)) return;
   Class stubClass{record.name, {}, {}};
-  ShownText shown{stubClass.docString};
+  shown_.clear();
+  ShownText shown{shown_};
   detail::writeClassDocString(shown, record, style_);
+  stubClass.docString = keepDocString("    ");
+  stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
       bool isConstructor = method.name == record.name;
       if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
-      Function stubMethod = function(method, true);
-      if (isConstructor) {
-        stubMethod.name = "__init__";
-        stubMethod.returnType = "None";
-      }
+      Function stubMethod = this->method(method, record.name, true);
       textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
     }
   }
-  textSize_ += stubClass.docString.size() + 2 * stubClass.name.size() + 128;
+  textSize_ += stubClass.docString.size + 2 * stubClass.name.size() + 128;
   classNames_.insert(stubClass.name);
   classes_.push_back(std::move(stubClass));
 }
 
-std::string StubWriter::annotation(const std::string& pyType) const {
+void StubWriter::appendDocString(std::string& text, const DocString& docString) const {
+  text.append(docStrings_[docString.chunk], docString.start, docString.size);
+}
+
+std::string_view StubWriter::annotation(const std::string& pyType) const {
   if (!hasAnnotationShape(pyType)) return "Any";
   for (std::size_t at = 0; at < pyType.size();) {
     std::size_t start = at;
@@ -237,58 +297,101 @@ std::string StubWriter::annotation(const std::string& pyType) const {
   return pyType;
 }
 
-void StubWriter::appendDefinition(std::string& text, const Function& function,
-                                  const std::string& indent, bool isMethod, bool overloaded) const {
-  if (overloaded) text += indent + "@overload\n";
-  if (function.isStatic) text += indent + "@staticmethod\n";
-  std::string parameters = isMethod && !function.isStatic ? "self" : "";
-  for (const Parameter& parameter : function.parameters) {
-    parameters += (parameters.empty() ? "" : ", ") + parameter.name + ": " +
-                  annotation(parameter.type) + (parameter.hasDefault ? " = ..." : "");
+void StubWriter::appendDefinition(std::string& text, const Function& function, bool isMethod,
+                                  bool overloaded) const {
+  std::string_view indent = indentOf(isMethod);
+  if (overloaded) text.append(indent).append("@overload\n");
+  if (function.isStatic) text.append(indent).append("@staticmethod\n");
+  text.append(indent).append("def ").append(function.name).append("(");
+  bool first = true;
+  if (isMethod && !function.isStatic) {
+    text.append("self");
+    first = false;
   }
-  text += indent + "def " + function.name + "(" + parameters + ") -> " +
-          annotation(function.returnType) + ":\n";
-  std::string bodyIndent = indent + "    ";
-  appendDocStringLiteral(text, function.docString, bodyIndent);
-  text.append(bodyIndent).append("...\n");
+  for (const Parameter& parameter : function.parameters) {
+    if (!first) text.append(", ");
+    first = false;
+    text.append(parameter.name).append(": ").append(annotation(parameter.type));
+    if (parameter.hasDefault) text.append(" = ...");
+  }
+  text.append(") -> ").append(annotation(function.returnType)).append(":");
+  if (!function.isDocumented) {
+    text.append(" ...\n");
+    return;
+  }
+  text.append("\n");
+  appendDocString(text, function.docString);
+  text.append(bodyIndentOf(isMethod)).append("...\n");
 }
 
-// Every function at the place of the first of its name; a name given more than once is a set of
-// overloads, in header order.
-void StubWriter::appendDefinitions(std::string& text, const std::vector<Function>& functions,
-                                   const std::string& indent, bool isMethod) const {
+// Every function of the lists at the place of the first of its name; a name given more than once
+// is a set of overloads, in list order. An undocumented function named like a class is left out:
+// the stub cannot define both.
+void StubWriter::appendDefinitions(Output& output,
+                                   std::initializer_list<const std::vector<Function>*> lists,
+                                   bool isMethod) const {
   std::unordered_map<std::string_view, std::vector<const Function*>> byName;
   std::vector<std::string_view> order;
-  for (const Function& function : functions) {
-    auto& sameName = byName[function.name];
-    if (sameName.empty()) order.push_back(function.name);
-    sameName.push_back(&function);
+  for (const std::vector<Function>* functions : lists) {
+    for (const Function& function : *functions) {
+      if (!function.isDocumented && classNames_.count(function.name)) continue;
+      auto& sameName = byName[function.name];
+      if (sameName.empty()) order.push_back(function.name);
+      sameName.push_back(&function);
+    }
   }
   for (std::string_view name : order) {
     const std::vector<const Function*>& sameName = byName[name];
     for (const Function* function : sameName) {
-      text += "\n";
-      appendDefinition(text, *function, indent, isMethod, sameName.size() > 1);
+      output.text += "\n";
+      appendDefinition(output.text, *function, isMethod, sameName.size() > 1);
+      output.flushSome();
     }
   }
 }
 
-std::string StubWriter::text() const {
-  std::string text =
+void StubWriter::Output::flushSome() {
+  // A chunk this large costs one write, and the whole text is never held.
+  constexpr std::size_t kChunk = std::size_t(1) << 20;
+  if (!out || text.size() < kChunk) return;
+  out->write(text.data(), static_cast<std::streamsize>(text.size()));
+  text.clear();
+}
+
+void StubWriter::write(Output& output) const {
+  output.text.append(
       "# Typed stub written by nibwell from the documentation comments of the headers.\n"
       "from typing import Any, overload\n"
       "\n"
       "# The module and its classes have more names than the headers document: those are Any.\n"
-      "def __getattr__(name: str) -> Any: ...\n";
-  text.reserve(text.size() + textSize_);
-  appendDefinitions(text, functions_, "", false);
+      "def __getattr__(name: str) -> Any: ...\n");
+  appendDefinitions(output, {&functions_}, false);
+  static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
+    std::string& text = output.text;
     text.append("\n\nclass ").append(stubClass.name).append(":\n");
-    appendDocStringLiteral(text, stubClass.docString, "    ");
+    appendDocString(text, stubClass.docString);
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
-    appendDefinitions(text, stubClass.methods, "    ", true);
+    auto undocumented = undocumentedMethods_.find(stubClass.name);
+    appendDefinitions(output,
+                      {&stubClass.methods,
+                       undocumented == undocumentedMethods_.end() ? &kNone : &undocumented->second},
+                      true);
   }
-  return text;
+  if (output.out)
+    output.out->write(output.text.data(), static_cast<std::streamsize>(output.text.size()));
+}
+
+std::string StubWriter::text() const {
+  Output output;
+  output.text.reserve(256 + textSize_);
+  write(output);
+  return std::move(output.text);
+}
+
+void StubWriter::writeTo(std::ostream& out) const {
+  Output output{{}, &out};
+  write(output);
 }
 
 }  // namespace nibwell

@@ -95,19 +95,4 @@ void appendShownByte(std::string& out, char c, std::string_view backslash) {
   out += kDigits[byte & 0xF];
 }
 
-void appendWithBytesShown(std::string& out, std::string_view text, std::string_view backslash) {
-  std::size_t done = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t length = utf8SequenceLength(text, at);
-    if (length > 0) {
-      at += length;
-      continue;
-    }
-    out.append(text, done, at - done);
-    appendShownByte(out, text[at], backslash);
-    done = ++at;
-  }
-  out.append(text, done, std::string_view::npos);
-}
-
 }  // namespace nibwell::detail

@@ -4,6 +4,8 @@
 #ifndef NIBWELL_DETAIL_BYTE_ESCAPES_H_
 #define NIBWELL_DETAIL_BYTE_ESCAPES_H_
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,12 +19,33 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
 // npos where there is none. Fast for plain ASCII text, which it skips 64 bytes at a time.
 std::size_t firstShownByte(std::string_view text);
 
+// Whether the byte goes into a literal as it is: not a double quote or backslash, which need
+// escapes, nor a byte that starts a multi-byte UTF-8 sequence or none.
+inline bool isPlain(char c) {
+  return c != '"' && c != '\\' && c != '\0' && static_cast<unsigned char>(c) < 0x80;
+}
+
+// The end of the run of plain bytes that starts at `at`. Eight bytes are tested at a time: most
+// text is plain, and the writers run this over every byte of every docstring.
+inline std::size_t plainRunEnd(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  auto hasZeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if ((word & kHighBits) | hasZeroByte(word) | hasZeroByte(word ^ (kOnes * '"')) |
+        hasZeroByte(word ^ (kOnes * '\\'))) {
+      break;
+    }
+  }
+  while (at < text.size() && isPlain(text[at])) ++at;
+  return at;
+}
+
 // Appends `c` as `backslash` (the backslash as the output writes it), "x" and two lower-case
 // hexadecimal digits.
 void appendShownByte(std::string& out, char c, std::string_view backslash);
-
-// Appends `text`, each byte that starts no valid UTF-8 sequence shown as appendShownByte does.
-void appendWithBytesShown(std::string& out, std::string_view text, std::string_view backslash);
 
 }  // namespace nibwell::detail
 

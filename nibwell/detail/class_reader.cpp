@@ -9,6 +9,7 @@
 #include <nibwell/detail/early_class_end.h>
 #include <nibwell/detail/element_readers.h>
 #include <nibwell/detail/names.h>
+#include <nibwell/detail/undocumented_declarations.h>
 
 namespace nibwell::detail {
 
@@ -74,6 +75,7 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
   }
   bool closes = contains(line, "};");
   checks.braces.see(line);
+  if (context.undocumented) context.undocumented->see(line);
   if (reporting && closes && checks.braces.depth() > 0 && context.earlyEnd) {
     context.earlyEnd->report(lineNumber, line, record.name, checks.braces);
   }
@@ -102,10 +104,12 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
     while (!closesComment(skipped) && lines.next(skipped)) {
     }
     checks.braces.commentTaken();
+    if (context.undocumented) context.undocumented->commentTaken();
   }
   if (opensComment(rest) && opensFunctionComment(lines)) {
     methods.push_back(readFunction(lines, record.name, context, {lineNumber, line}));
     checks.braces.commentTaken();
+    if (context.undocumented) context.undocumented->functionCommentTaken();
   }
   return closes;
 }

@@ -125,12 +125,17 @@ class Writers : public nibwell::RecordSink {
   Writers(Outputs outputs, nibwell::DocStringStyle style) : outputs_(outputs), interface_(style) {}
 
   void addFunction(nibwell::FunctionDoc function) override {
-    if (outputs_.stub) outputs_.stub->addFunction(function);
+    if (outputs_.stub) outputs_.stub->add(function);
     if (outputs_.interface) interface_.addFunction(std::move(function));
   }
   void addClass(nibwell::ClassDoc record) override {
-    if (outputs_.stub) outputs_.stub->addClass(record);
+    if (outputs_.stub) outputs_.stub->add(record);
     if (outputs_.interface) interface_.addClass(std::move(record));
+  }
+  // Only the stub lists what no comment documents.
+  bool takesUndocumented() const override { return outputs_.stub; }
+  void addUndocumented(nibwell::FunctionDoc function) override {
+    outputs_.stub->addUndocumented(std::move(function));
   }
 
   // The header read last is complete: its directives can be written.
@@ -242,12 +247,12 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
   if (writesStubFile(options)) {
     OutputFile stubFile(options.stubs, OutputFile::Mode::replace);
-    stubFile.stream() << stub.text();
+    stub.writeTo(stubFile.stream());
     stubFile.commit();
   }
   if (interfaceFile) interfaceFile->commit();
   if (toStandardOutput) out << held.str();
-  if (options.stubs == "-") out << stub.text();
+  if (options.stubs == "-") stub.writeTo(out);
   if ((toStandardOutput || options.stubs == "-") && !out.flush()) {
     throw CommandError("standard output: cannot write");
   }

@@ -82,6 +82,18 @@ bool leaveComment(std::string_view line, std::size_t& at) {
   return true;
 }
 
+std::size_t literalEnd(std::string_view line, std::size_t at) {
+  char quote = line[at];
+  for (std::size_t i = at + 1; i < line.size(); ++i) {
+    if (line[i] == '\\') {
+      ++i;
+    } else if (line[i] == quote) {
+      return i + 1;
+    }
+  }
+  return line.size();
+}
+
 std::string_view beforeCommentEnd(std::string_view line) { return line.substr(0, line.find("*/")); }
 
 std::string_view trimmedLeft(std::string_view text) {

@@ -42,6 +42,10 @@ bool closesComment(std::string_view line);
 // goes on past the line's end.
 bool leaveComment(std::string_view line, std::size_t& at);
 
+// The position after the string or character literal that opens with the quote at `at`, or the
+// line's end.
+std::size_t literalEnd(std::string_view line, std::size_t at);
+
 // The part of the line before its first "*/" (the whole line without one).
 std::string_view beforeCommentEnd(std::string_view line);
 

@@ -5,6 +5,9 @@
 #include <nibwell/detail/early_class_end.h>
 #include <nibwell/detail/function_reader.h>
 #include <nibwell/detail/namespace_scope.h>
+#include <nibwell/detail/undocumented_declarations.h>
+
+#include <optional>
 
 namespace nibwell::detail {
 
@@ -60,12 +63,15 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
   EarlyClassEnd earlyEnd(context.reporter);
   context.earlyEnd = &earlyEnd;
   NamespaceScope scope;
+  std::optional<UndocumentedDeclarations> undocumented;
+  if (records.takesUndocumented()) context.undocumented = &undocumented.emplace(context, records);
   bool reporting = context.reporter.enabled();
   std::string_view line;
   while (lines.next(line)) {
     if (reporting && lines.lineNumber() == 1) checkLineEnds(lines, line, context);
     earlyEnd.scanned(line);
     scope.see(line);
+    if (undocumented) undocumented->see(line);
     if (!opensComment(line)) {
       if (reporting) checkUnreadComment(lines, line, context);
       continue;
@@ -78,7 +84,9 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
       earlyEnd.scannedFunction(function.name);
       records.addFunction(std::move(function));
       scope.commentTaken();
+      if (undocumented) undocumented->functionCommentTaken();
     } else if (kind == CommentKind::kClass) {
+      if (undocumented) undocumented->classCommentOpened();
       int openBraces = 0;
       records.addClass(readClass(lines, context, start, &openBraces));
       earlyEnd.scannedClass();
@@ -89,6 +97,7 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
   }
   earlyEnd.finish();
   context.earlyEnd = nullptr;
+  context.undocumented = nullptr;
 }
 
 }  // namespace nibwell::detail

@@ -5,23 +5,6 @@
 
 namespace nibwell::detail {
 
-namespace {
-
-// The position after the literal that opens with the quote at `at`, or the line's end.
-std::size_t literalEnd(std::string_view line, std::size_t at) {
-  char quote = line[at];
-  for (std::size_t i = at + 1; i < line.size(); ++i) {
-    if (line[i] == '\\') {
-      ++i;
-    } else if (line[i] == quote) {
-      return i + 1;
-    }
-  }
-  return line.size();
-}
-
-}  // namespace
-
 void NamespaceScope::see(std::string_view line) {
   // A preprocessor line is no code of the header's own (a macro's braces open nothing).
   if (!inComment_ && trimmedLeft(line).substr(0, 1) == "#") return;

@@ -12,6 +12,7 @@
 namespace nibwell::detail {
 
 class EarlyClassEnd;
+class UndocumentedDeclarations;
 
 using TypeTable = std::map<std::string, std::string>;
 
@@ -25,6 +26,9 @@ struct ReadContext {
   EarlyClassEnd* earlyEnd = nullptr;
   // The named namespaces around the comment being read, joined by "::".
   std::string_view namespaceName = {};
+  // Follows the lines the readers do not take, for a sink that takes undocumented functions;
+  // null for every other.
+  UndocumentedDeclarations* undocumented = nullptr;
 };
 
 // The table's entry for `type`, or the empty text.

@@ -1,38 +1,12 @@
 #include <nibwell/detail/swig_literal.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include <nibwell/detail/byte_escapes.h>
 
 namespace nibwell::detail {
 
 namespace {
-
-// Whether the byte goes into a literal as it is: not a double quote or backslash, which need
-// escapes, nor a byte that starts a multi-byte UTF-8 sequence or none.
-bool isPlain(char c) {
-  return c != '"' && c != '\\' && c != '\0' && static_cast<unsigned char>(c) < 0x80;
-}
-
-// The end of the run of plain bytes that starts at `at`. Eight bytes are tested at a time: most
-// text is plain, and this runs over every byte of every literal.
-std::size_t plainRunEnd(std::string_view line, std::size_t at) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  auto hasZeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
-  for (; at + 8 <= line.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + at, 8);
-    if ((word & kHighBits) | hasZeroByte(word) | hasZeroByte(word ^ (kOnes * '"')) |
-        hasZeroByte(word ^ (kOnes * '\\'))) {
-      break;
-    }
-  }
-  while (at < line.size() && isPlain(line[at])) ++at;
-  return at;
-}
 
 // Whether the character after the backslash at `at` ends the line (a carriage return before the
 // line's end counts as its end, as in a header with CRLF line ends).

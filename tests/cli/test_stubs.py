@@ -146,14 +146,18 @@ def test_defaults_and_renamed_parameters(tmp_path, expected):
     assert expected in stub_of(tmp_path, AWKWARD)
 
 
+def mypy_strict(directory, *files):
+    return subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                           "--cache-dir", os.devnull, *files],
+                          cwd=directory, capture_output=True, text=True, check=False)
+
+
 def test_a_stub_of_awkward_names_and_a_script_using_it_pass_mypy_strict(tmp_path):
     stub_of(tmp_path, AWKWARD)
     (tmp_path / "use.py").write_text(
         "import api\n\nshape = api.Shape()\ntext: str = shape.toString()\n"
         "api.pad()\napi.undocumented(1)\nshape.undocumented()\n")
-    result = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
-                             "--cache-dir", os.devnull, "api.pyi", "use.py"],
-                            cwd=tmp_path, capture_output=True, text=True, check=False)
+    result = mypy_strict(tmp_path, "api.pyi", "use.py")
     assert result.returncode == 0, result.stdout
 
 
@@ -173,3 +177,86 @@ def test_a_method_parameter_named_self_is_renamed(tmp_path):
     header = ("/*!\n * @class Box\n */\nclass Box {\n" +
               function("@function{put}", "@param self the value", "@type{int}") + "};\n")
     assert "    def put(self, self_: int) -> None:" in stub_of(tmp_path, header)
+
+
+# What no comment documents is listed from the code: free functions of any namespace, and the
+# public methods of documented classes.
+UNDOCUMENTED = (
+    "namespace shapes {\n" +
+    function("@function{scale} @type{int}", "@param x x", "@type{int}", after="int scale(int x);\n") +
+    "double scale(double x,\n             int times = 2);\n"
+    "inline int twice(int n) { return helper(n) * 2; }\n"
+    "template <typename T> T largest(T a, T b);\n"
+    "#define SQUARE(x) \\\n  ((x) * (x))\n"
+    "DECLARE_SHAPE(Circle);\n"
+    "bool operator==(const Box& a, const Box& b);\n"
+    "int removed(int) = delete;\n"
+    "}  // namespace shapes\n"
+    "namespace {\ninline int internal() { return 1; }\n}  // namespace\n"
+    "/*!\n * @class Box\n */\n"
+    "class Box {\n"
+    "  void privateByDefault();\n"
+    " public:\n"
+    "  Box(int side);\n"
+    "  ~Box();\n"
+    "  struct Corner {\n"
+    "   private:\n"
+    "    int corner();\n"
+    "  };\n"
+    "  int side(int from) const;  // after the nested type, public still\n"
+    " protected:\n"
+    "  void grow();\n"
+    " private:\n"
+    "  void shrink();\n"
+    "};\n"
+    "struct Pair {\n  int first();\n};\n"
+    "/*!\n * @class Point\n */\n"
+    "struct Point {\n  double norm() const;\n};\n"
+)
+
+
+@pytest.mark.parametrize("expected", [
+    # An undocumented overload of a documented function, in a namespace.
+    "@overload\ndef scale(x: int) -> int:\n",
+    "@overload\ndef scale(x: float, times: int = ...) -> float: ...\n",
+    "\ndef twice(n: int) -> int: ...\n",
+    "\n    def __init__(self, side: int) -> None: ...\n",
+    "\n    def side(self, from_: int) -> int: ...\n",
+    # A struct's members are public unless it says otherwise.
+    "\n    def norm(self) -> float: ...\n",
+])
+def test_undocumented_functions_are_listed(tmp_path, expected):
+    assert expected in stub_of(tmp_path, UNDOCUMENTED)
+
+
+@pytest.mark.parametrize("left_out", [
+    # Not public: private by a class's default, protected, private.
+    "privateByDefault", "grow", "shrink",
+    # A nested type's members, those of a class no comment documents, and those of an anonymous
+    # namespace, which SWIG leaves out.
+    "corner", "first", "internal",
+    # Templates, macros, operators and destructors, deleted functions, calls in a body.
+    "largest", "SQUARE", "DECLARE_SHAPE", "operator", "Box(", "removed", "helper",
+])
+def test_undocumented_declarations_left_out(tmp_path, left_out):
+    assert left_out not in stub_of(tmp_path, UNDOCUMENTED)
+
+
+def test_a_stub_with_undocumented_functions_passes_mypy_strict(tmp_path):
+    stub_of(tmp_path, UNDOCUMENTED)
+    result = mypy_strict(tmp_path, "api.pyi")
+    assert result.returncode == 0, result.stdout
+
+
+# The stub is written a part at a time; --check compares the file with the text held whole.
+def test_a_stub_of_many_parts_is_written_whole(tmp_path):
+    header = "".join(function(f"@function{{f{i}}} @type{{int}}", "@brief " + "word " * 100,
+                              after=f"int f{i}();\n") for i in range(3000))
+    stub = stub_of(tmp_path, header)
+    assert len(stub) > 1 << 20 and stub.count("\ndef f") == 3000
+    check = subprocess.run([PROGRAM, "--check", "--stubs", "api.pyi", "api.h"], cwd=tmp_path,
+                           capture_output=True, text=True, check=False)
+    assert (check.returncode, check.stderr) == (0, "")
+    printed = subprocess.run([PROGRAM, "--stubs", "-", "api.h"], cwd=tmp_path,
+                             capture_output=True, text=True, check=True)
+    assert printed.stdout == stub

@@ -28,31 +28,25 @@ def test_stub_passes_mypy_strict(stub_dir):
     assert result.returncode == 0, result.stdout
 
 
-# What the header deliberately leaves undocumented: the stub covers it with __getattr__, which
-# stubtest does not count as the name itself.
-UNDOCUMENTED = ["geometry.square", "geometry.Rectangle.width"]
-
-
-def run_stubtest(stub_dir, allowlist):
+def run_stubtest(stub_dir):
     environment = dict(os.environ, MYPYPATH=str(stub_dir))
     return subprocess.run([sys.executable, "-m", "mypy.stubtest", "geometry",
-                           "--allowlist", allowlist],
+                           "--allowlist", ALLOWLIST],
                           capture_output=True, text=True, env=environment, cwd=stub_dir,
                           check=False)
 
 
-def test_stub_matches_the_module_swig_built(stub_dir, tmp_path):
-    allowlist = tmp_path / "allowlist.txt"
-    allowlist.write_text(ALLOWLIST.read_text() + "\n".join(UNDOCUMENTED) + "\n")
-    result = run_stubtest(stub_dir, allowlist)
+# The header leaves a free function and a method undocumented: the stub lists them from the code.
+def test_stub_matches_the_module_swig_built(stub_dir):
+    result = run_stubtest(stub_dir)
     assert result.returncode == 0, result.stdout + result.stderr
 
 
-def test_stub_misses_only_the_undocumented_names(stub_dir):
-    result = run_stubtest(stub_dir, ALLOWLIST)
+def test_stub_misses_no_name_of_the_module(stub_dir):
+    result = run_stubtest(stub_dir)
     missing = sorted(line.split()[1] for line in result.stdout.splitlines()
                      if line.startswith("error:"))
-    assert missing == sorted(UNDOCUMENTED), result.stdout
+    assert missing == [], result.stdout
 
 
 def test_script_with_defaults_and_undocumented_names_type_checks_and_runs(stub_dir):
