@@ -16,7 +16,7 @@ namespace nibwell::detail {
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
 
 // The offset of the first byte of `text` that starts no valid UTF-8 sequence (a NUL included), or
-// npos where there is none. Fast for plain ASCII text, which it skips 64 bytes at a time.
+// npos where there is none. Fast for plain ASCII text, which it tests 128 bytes at a time.
 std::size_t firstShownByte(std::string_view text);
 
 // Whether the byte goes into a literal as it is: not a double quote or backslash, which need
