@@ -108,6 +108,13 @@ std::string_view trimmedRight(std::string_view text) {
   return text.substr(0, end);
 }
 
+void trimInPlace(std::string& text) {
+  std::string_view kept = trimmed(text);
+  auto start = static_cast<std::size_t>(kept.data() - text.data());
+  text.resize(start + kept.size());
+  text.erase(0, start);
+}
+
 void cleanLine(std::string_view line, std::string& out) {
   std::size_t decoration = closesComment(line) ? std::string_view::npos : line.find("* ");
   if (decoration == std::string_view::npos) {

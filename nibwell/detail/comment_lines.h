@@ -55,6 +55,8 @@ inline bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); 
 std::string_view trimmedLeft(std::string_view text);
 std::string_view trimmedRight(std::string_view text);
 inline std::string_view trimmed(std::string_view text) { return trimmedLeft(trimmedRight(text)); }
+// Trims `text` as trimmed() does, in its own storage: no second string is made.
+void trimInPlace(std::string& text);
 
 // Sets `out` to the line without its first "* " and then its first "@param", "@brief", "@return"
 // and "@note", each looked for in what the removals before it left. A line that closes a comment

@@ -10,7 +10,8 @@ namespace {
 std::string closingLineText(std::string_view line) {
   std::string cleaned;
   cleanLine(beforeCommentEnd(line), cleaned);
-  return std::string(trimmed(cleaned));
+  trimInPlace(cleaned);
+  return cleaned;
 }
 
 // The text of a continuation line: cleaning a line without "@" and "*/" takes out its first "* "
@@ -76,7 +77,8 @@ std::string readBlock(LineSource& lines, std::string_view tagLine) {
         if (!last.empty()) text.append("\n").append(last);
       }
       lines.putBack();
-      return std::string(trimmed(text));
+      trimInPlace(text);
+      return text;
     }
     appendContinuation(text, line);
   }
