@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace nibwell::detail {
 
@@ -49,7 +50,8 @@ bool skipTemplateArguments(std::string_view name, std::size_t& at) {
 
 // The words SWIG's parser takes as keywords, never as a name.
 bool isSwigKeyword(std::string_view word) {
-  static constexpr std::string_view kKeywords[] = {
+  // Looked up by hash: every name part of every comment is tested against them.
+  static const std::unordered_set<std::string_view> kKeywords = {
       "and",       "auto",     "bool",     "catch",        "char",     "class",         "const",
       "constexpr", "decltype", "default",  "delete",       "double",   "enum",          "explicit",
       "extern",    "false",    "float",    "friend",       "int",      "long",          "namespace",
@@ -57,7 +59,7 @@ bool isSwigKeyword(std::string_view word) {
       "register",  "short",    "signed",   "sizeof",       "static",   "static_assert", "struct",
       "template",  "throw",    "true",     "thread_local", "typedef",  "typename",      "union",
       "unsigned",  "using",    "virtual",  "void",         "volatile", "wchar_t"};
-  return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+  return kKeywords.count(word) != 0;
 }
 
 // Moves `at` past one part of a qualified name: "~", an identifier, template arguments.
