@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "record_write_checks.h"
 #include "test_support.h"
 
 namespace {
 
 using nibwell_test::examples;
+using nibwell_test::expectFailedWritesReturnFalse;
+using nibwell_test::expectWriteModesAppendOrTruncate;
 using nibwell_test::nextLine;
 using nibwell_test::readComment;
 using nibwell_test::readWholeFile;
@@ -342,41 +344,11 @@ TEST(NibwellClassRenderTest, RenderingAppendsAndWritingStartsAfresh) {
 }
 
 TEST(NibwellClassWriteTest, WriteModesAppendOrTruncate) {
-  struct Case {
-    const char* label;
-    std::vector<int> modes;
-    int copies;
-  };
-  const std::vector<Case> cases = {
-      {"append to a missing file", {0}, 1},
-      {"append twice", {0, 0}, 2},
-      {"append twice, then truncate", {0, 0, 1}, 1},
-  };
-  const NibwellClass read = readClass(kShapeHeader);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    TempDirectory directory;
-    const std::string path = directory.file("out.i");
-    NibwellClass record = read;
-    for (int mode : c.modes) EXPECT_TRUE(record.writeSwigDocString(path, mode));
-    std::string expected;
-    for (int i = 0; i < c.copies; ++i) expected += kShapeText;
-    EXPECT_EQ(readWholeFile(path), expected);
-    EXPECT_EQ(record.swigDocString(), kShapeText);
-  }
+  expectWriteModesAppendOrTruncate(readClass(kShapeHeader), kShapeText);
 }
 
 TEST(NibwellClassWriteTest, FailedWritesReturnFalse) {
-  NibwellClass record = readClass(kShapeHeader);
-  TempDirectory directory;
-  const std::string missingDirectory = directory.file("missing");
-  EXPECT_FALSE(record.writeSwigDocString(missingDirectory + "/out.i", 0));
-  EXPECT_FALSE(std::filesystem::exists(missingDirectory));
-  EXPECT_EQ(record.swigDocString(), kShapeText);
-
-  if (std::filesystem::exists("/dev/full")) {
-    EXPECT_FALSE(record.writeSwigDocString("/dev/full", 0));
-  }
+  expectFailedWritesReturnFalse(readClass(kShapeHeader), kShapeText);
 }
 
 }  // namespace

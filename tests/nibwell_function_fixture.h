@@ -82,33 +82,7 @@ inline const std::string kScaledAreaBody = R"swig(
 )swig";
 
 // The 27 lines of the single form, the last without a line feed.
-inline const std::string kScaledAreaSingleForm = R"swig(%feature("docstring")
-Rectangle::scaledArea
-"scaledArea(factor)->float\n"
-"\nDescription\n"
-"--------------------\n"
-"    Area after scaling.\n"
-"    Both sides are multiplied."
-"\n"
-"\nParameters\n"
-"--------------------\n"
-"factor: float\n"
-"    Scale factor."
-"\n"
-"\nReturns\n"
-"--------------------\n"
-"    The scaled area."
-"\n"
-"\n"
-"\nNote\n"
-"--------------------\n"
-"    Negative factors are allowed."
-"\n"
-"\nExample\n"
-"--------------------\n"
-"    r.scaledArea(2.0)\n"
-"    "
-;)swig";
+inline const std::string kScaledAreaSingleForm = kScaledAreaPrefix + kScaledAreaBody + ";";
 
 // The banner of an overload part, from the "\n" literal through the closing banner line.
 inline std::string overloadBanner(const std::string& versionLine) {

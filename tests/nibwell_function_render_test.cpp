@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -11,14 +10,16 @@
 #include <vector>
 
 #include "nibwell_function_fixture.h"
+#include "record_write_checks.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace nibwell_function_fixture;
 using nibwell_test::examples;
+using nibwell_test::expectFailedWritesReturnFalse;
+using nibwell_test::expectWriteModesAppendOrTruncate;
 using nibwell_test::nextLine;
-using nibwell_test::readWholeFile;
 using nibwell_test::TempDirectory;
 
 TEST(NibwellFunctionRenderTest, SingleFormOfTheScaledAreaMethod) {
@@ -193,46 +194,13 @@ TEST(NibwellFunctionRenderTest, RenderedFormsBelongToEachCopy) {
 }
 
 TEST(NibwellFunctionWriteTest, WriteModesAppendOrTruncate) {
-  struct Case {
-    const char* label;
-    std::vector<int> modes;
-    int copies;
-  };
-  const std::vector<Case> cases = {
-      {"append to a missing file", {0}, 1},
-      {"append twice", {0, 0}, 2},
-      {"append twice, then truncate", {0, 0, 1}, 1},
-      {"truncate a missing file", {1}, 1},
-  };
   std::istringstream stream(kScaledAreaComment);
-  const NibwellFunction read = readFunction(stream, "Rectangle");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    TempDirectory directory;
-    const std::string path = directory.file("out.i");
-    NibwellFunction record = read;
-    for (int mode : c.modes) EXPECT_TRUE(record.writeSwigDocString(path, mode));
-    std::string expected;
-    for (int i = 0; i < c.copies; ++i) expected += kScaledAreaSingleForm;
-    EXPECT_EQ(readWholeFile(path), expected);
-    // Writing renders the single form; no earlier generateSwigDocString() is needed.
-    EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
-  }
+  expectWriteModesAppendOrTruncate(readFunction(stream, "Rectangle"), kScaledAreaSingleForm);
 }
 
 TEST(NibwellFunctionWriteTest, FailedWritesReturnFalse) {
   std::istringstream stream(kScaledAreaComment);
-  NibwellFunction record = readFunction(stream, "Rectangle");
-  TempDirectory directory;
-  const std::string missingDirectory = directory.file("missing");
-  EXPECT_FALSE(record.writeSwigDocString(missingDirectory + "/out.i", 0));
-  EXPECT_FALSE(std::filesystem::exists(missingDirectory));
-  EXPECT_EQ(record.swigDocString(), kScaledAreaSingleForm);
-
-  // The file opens but the text never reaches it.
-  if (std::filesystem::exists("/dev/full")) {
-    EXPECT_FALSE(record.writeSwigDocString("/dev/full", 0));
-  }
+  expectFailedWritesReturnFalse(readFunction(stream, "Rectangle"), kScaledAreaSingleForm);
 }
 
 }  // namespace
