@@ -7,6 +7,7 @@
 #include <nibwell/detail/comment_lines.h>
 #include <nibwell/detail/docstring_layout.h>
 #include <nibwell/detail/names.h>
+#include <nibwell/detail/text_chunks.h>
 
 namespace nibwell {
 
@@ -209,17 +210,10 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMeth
 }
 
 StubWriter::DocString StubWriter::keepDocString(std::string_view indent) {
-  constexpr std::size_t kChunkSize = std::size_t(1) << 20;
-  literal_.clear();
-  appendDocStringLiteral(literal_, shown_, indent);
-  if (docStrings_.empty() ||
-      docStrings_.back().capacity() - docStrings_.back().size() < literal_.size()) {
-    docStrings_.emplace_back().reserve(std::max(kChunkSize, literal_.size()));
-  }
-  std::string& chunk = docStrings_.back();
-  DocString kept{docStrings_.size() - 1, chunk.size(), literal_.size()};
-  chunk += literal_;
-  return kept;
+  detail::TextPlace place;
+  std::string& chunk = detail::nextChunk(docStrings_, &place);
+  appendDocStringLiteral(chunk, shown_, indent);
+  return {place.chunk, place.offset, chunk.size() - place.offset};
 }
 
 StubWriter::Function StubWriter::method(const FunctionDoc& record, const std::string& className,
@@ -279,7 +273,7 @@ void StubWriter::add(const ClassDoc& record) {
 }
 
 void StubWriter::appendDocString(std::string& text, const DocString& docString) const {
-  text.append(docStrings_[docString.chunk], docString.start, docString.size);
+  text.append(detail::textAt(docStrings_, {docString.chunk, docString.start}, docString.size));
 }
 
 std::string_view StubWriter::annotation(const std::string& pyType) const {

@@ -88,12 +88,10 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
                         bool overloaded) const;
 
   DocStringStyle style_;
-  // Every docstring literal, one after another, in chunks that never move: a buffer that grew by
-  // copying would touch twice the memory it holds.
+  // Every docstring literal, one after another, in chunks that never move.
   std::vector<std::string> docStrings_;
-  // The docstring being rendered, its literal, and the layout's scratch space: kept to be reused.
+  // The docstring being rendered, and the layout's scratch space: kept to be reused.
   std::string shown_;
-  std::string literal_;
   std::string scratch_;
   std::vector<Function> functions_;
   std::vector<Class> classes_;

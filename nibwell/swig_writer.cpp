@@ -14,18 +14,18 @@ struct SwigInterfaceWriter::Texts {
   struct Function {
     std::string namespaceName;
     std::string name;
-    detail::TextChunks::Place place;
+    detail::TextPlace place;
     std::size_t size;
     std::size_t signatureSize;
   };
 
   std::string_view literalsOf(const Function& function) const {
-    return functionTexts.text(function.place, function.size);
+    return detail::textAt(functionTexts, function.place, function.size);
   }
 
-  detail::TextChunks functionTexts;
+  std::vector<std::string> functionTexts;
   std::vector<Function> functions;
-  detail::TextChunks classes;
+  std::vector<std::string> classes;
 };
 
 SwigInterfaceWriter::SwigInterfaceWriter(DocStringStyle style)
@@ -35,15 +35,15 @@ SwigInterfaceWriter::SwigInterfaceWriter(SwigInterfaceWriter&&) noexcept = defau
 SwigInterfaceWriter& SwigInterfaceWriter::operator=(SwigInterfaceWriter&&) noexcept = default;
 
 void SwigInterfaceWriter::addFunction(FunctionDoc function) {
-  detail::TextChunks::Place place;
-  std::string& chunk = texts_->functionTexts.next(&place);
+  detail::TextPlace place;
+  std::string& chunk = detail::nextChunk(texts_->functionTexts, &place);
   std::size_t signatureSize = detail::appendFunctionLiterals(chunk, function, style_);
   texts_->functions.push_back({std::move(function.namespaceName), std::move(function.name), place,
                                chunk.size() - place.offset, signatureSize});
 }
 
 void SwigInterfaceWriter::addClass(ClassDoc record) {
-  detail::appendClassText(texts_->classes.next(), record, style_);
+  detail::appendClassText(detail::nextChunk(texts_->classes), record, style_);
 }
 
 void SwigInterfaceWriter::writeTo(std::ostream& out) {
@@ -71,7 +71,7 @@ void SwigInterfaceWriter::writeTo(std::ostream& out) {
         }
         out << text;
       });
-  texts_->classes.writeTo(out);
+  detail::writeChunks(texts_->classes, out);
   texts_ = std::make_unique<Texts>();
 }
 

@@ -1,5 +1,7 @@
 // Rendered text kept until it can be written: in chunks that never move, so that growing it
-// costs no copying of what is already there.
+// costs no copying of what is already there (a buffer that grew by copying would also touch
+// twice the memory it holds). The chunks are a plain list of strings, which the writers' public
+// headers can hold. Not installed.
 #ifndef NIBWELL_DETAIL_TEXT_CHUNKS_H_
 #define NIBWELL_DETAIL_TEXT_CHUNKS_H_
 
@@ -11,39 +13,31 @@
 
 namespace nibwell::detail {
 
-class TextChunks {
- public:
-  // Where a text that is about to be appended stands: its chunk and its offset in it.
-  struct Place {
-    std::size_t chunk;
-    std::size_t offset;
-  };
-
-  // The chunk to append the next text to, whole, and where that text will begin. A text never
-  // spans two chunks; a chunk holds a little over kChunkSize.
-  std::string& next(Place* place = nullptr) {
-    if (chunks_.empty() || chunks_.back().size() > kChunkSize) {
-      chunks_.emplace_back().reserve(kChunkSize + kChunkSize / 4);
-    }
-    if (place) *place = {chunks_.size() - 1, chunks_.back().size()};
-    return chunks_.back();
-  }
-
-  std::string_view text(Place place, std::size_t size) const {
-    return std::string_view(chunks_[place.chunk]).substr(place.offset, size);
-  }
-
-  void writeTo(std::ostream& out) const {
-    for (const std::string& chunk : chunks_) out << chunk;
-  }
-
-  void clear() { chunks_.clear(); }
-
- private:
-  static constexpr std::size_t kChunkSize = std::size_t(1) << 20;
-
-  std::vector<std::string> chunks_;
+// Where a kept text begins: its chunk and its offset in it.
+struct TextPlace {
+  std::size_t chunk = 0;
+  std::size_t offset = 0;
 };
+
+// The chunk to append the next text to, whole, and where that text will begin. A text never
+// spans two chunks; a chunk holds a little over a mebibyte.
+inline std::string& nextChunk(std::vector<std::string>& chunks, TextPlace* place = nullptr) {
+  constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+  if (chunks.empty() || chunks.back().size() > kChunkSize) {
+    chunks.emplace_back().reserve(kChunkSize + kChunkSize / 4);
+  }
+  if (place) *place = {chunks.size() - 1, chunks.back().size()};
+  return chunks.back();
+}
+
+inline std::string_view textAt(const std::vector<std::string>& chunks, TextPlace place,
+                               std::size_t size) {
+  return std::string_view(chunks[place.chunk]).substr(place.offset, size);
+}
+
+inline void writeChunks(const std::vector<std::string>& chunks, std::ostream& out) {
+  for (const std::string& chunk : chunks) out << chunk;
+}
 
 }  // namespace nibwell::detail
 
