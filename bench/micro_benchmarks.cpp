@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nibwell/detail/type_tables.h>
+#include <nibwell/detail/command/type_tables.h>
 
 namespace {
 

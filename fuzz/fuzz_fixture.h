@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <nibwell/detail/byte_escapes.h>
+#include <nibwell/detail/text/byte_escapes.h>
 
 namespace fuzz {
 

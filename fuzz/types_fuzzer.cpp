@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include <nibwell/detail/command_error.h>
-#include <nibwell/detail/type_tables.h>
+#include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/command/type_tables.h>
 
 #include "fuzz_fixture.h"
 

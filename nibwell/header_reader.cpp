@@ -1,8 +1,8 @@
 #include <nibwell/header_reader.h>
 
-#include <nibwell/detail/example_files.h>
-#include <nibwell/detail/header_file.h>
-#include <nibwell/detail/header_scan.h>
+#include <nibwell/detail/os/header_file.h>
+#include <nibwell/detail/read/example_files.h>
+#include <nibwell/detail/read/header_scan.h>
 
 namespace nibwell {
 

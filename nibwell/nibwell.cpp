@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include <nibwell/detail/element_lists.h>
-#include <nibwell/detail/header_file.h>
-#include <nibwell/detail/header_scan.h>
-#include <nibwell/detail/swig_directives.h>
+#include <nibwell/detail/os/header_file.h>
+#include <nibwell/detail/read/element_lists.h>
+#include <nibwell/detail/read/header_scan.h>
+#include <nibwell/detail/render/swig_directives.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <nibwell/nibwell_class.h>
 
-#include <nibwell/detail/class_reader.h>
-#include <nibwell/detail/element_lists.h>
-#include <nibwell/detail/swig_directives.h>
+#include <nibwell/detail/read/class_reader.h>
+#include <nibwell/detail/read/element_lists.h>
+#include <nibwell/detail/render/swig_directives.h>
 #include <nibwell/utils.h>
 
 NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirectory,

@@ -1,7 +1,7 @@
 #include <nibwell/nibwell_example.h>
 
-#include <nibwell/detail/example_files.h>
-#include <nibwell/detail/swig_literal.h>
+#include <nibwell/detail/read/example_files.h>
+#include <nibwell/detail/render/swig_literal.h>
 
 NibwellExample::NibwellExample(const std::string& path, const std::string& language)
     : text_(nibwell::detail::readExampleFile(path).text), language_(language) {}

@@ -1,9 +1,9 @@
 #include <nibwell/nibwell_function.h>
 
-#include <nibwell/detail/element_lists.h>
-#include <nibwell/detail/function_reader.h>
-#include <nibwell/detail/signatures.h>
-#include <nibwell/detail/swig_directives.h>
+#include <nibwell/detail/read/element_lists.h>
+#include <nibwell/detail/read/function_reader.h>
+#include <nibwell/detail/render/signatures.h>
+#include <nibwell/detail/render/swig_directives.h>
 #include <nibwell/utils.h>
 
 NibwellFunction::NibwellFunction(std::istream* stream, std::string className,

@@ -1,7 +1,7 @@
 #include <nibwell/nibwell_note.h>
 
-#include <nibwell/detail/element_readers.h>
-#include <nibwell/detail/swig_literal.h>
+#include <nibwell/detail/read/element_readers.h>
+#include <nibwell/detail/render/swig_literal.h>
 
 NibwellNote::NibwellNote(std::istream* stream, std::string tagLine) {
   nibwell::detail::StreamLineSource lines(stream);

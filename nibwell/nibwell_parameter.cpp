@@ -1,8 +1,8 @@
 #include <nibwell/nibwell_parameter.h>
 
-#include <nibwell/detail/element_readers.h>
-#include <nibwell/detail/read_context.h>
-#include <nibwell/detail/swig_directives.h>
+#include <nibwell/detail/read/element_readers.h>
+#include <nibwell/detail/read/read_context.h>
+#include <nibwell/detail/render/swig_directives.h>
 
 NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
                                    const std::map<std::string, std::string>& parameterTypes) {

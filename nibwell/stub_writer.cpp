@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <nibwell/detail/byte_escapes.h>
-#include <nibwell/detail/comment_lines.h>
-#include <nibwell/detail/docstring_layout.h>
-#include <nibwell/detail/names.h>
-#include <nibwell/detail/text_chunks.h>
+#include <nibwell/detail/render/docstring_layout.h>
+#include <nibwell/detail/render/text_chunks.h>
+#include <nibwell/detail/text/byte_escapes.h>
+#include <nibwell/detail/text/names.h>
+#include <nibwell/detail/text/trim.h>
 
 namespace nibwell {
 

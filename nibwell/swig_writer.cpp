@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <nibwell/detail/swig_directives.h>
-#include <nibwell/detail/text_chunks.h>
+#include <nibwell/detail/render/swig_directives.h>
+#include <nibwell/detail/render/text_chunks.h>
 
 namespace nibwell {
 

@@ -1,10 +1,10 @@
 #include <nibwell/utils.h>
 
-#include <nibwell/detail/comment_lines.h>
-#include <nibwell/detail/element_readers.h>
-#include <nibwell/detail/file_output.h>
-#include <nibwell/detail/line_source.h>
-#include <nibwell/detail/swig_literal.h>
+#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/read/comment_lines.h>
+#include <nibwell/detail/read/element_readers.h>
+#include <nibwell/detail/read/line_source.h>
+#include <nibwell/detail/render/swig_literal.h>
 
 using namespace nibwell::detail;
 

@@ -1,0 +1,338 @@
+#include <nibwell/command.h>
+
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/command/documented_classes.h>
+#include <nibwell/detail/command/header_inputs.h>
+#include <nibwell/detail/command/input_file.h>
+#include <nibwell/detail/command/output_file.h>
+#include <nibwell/detail/command/output_paths.h>
+#include <nibwell/detail/command/type_tables.h>
+#include <nibwell/detail/command/warnings.h>
+#include <nibwell/detail/os/signal_cleanup.h>
+#include <nibwell/nibwell.h>
+
+namespace nibwell::detail {
+
+namespace {
+
+struct Options {
+  std::vector<std::string> headers;
+  std::string output;
+  std::string examples;
+  std::string types;
+  bool noDefaultTypes = false;
+  bool append = false;
+  bool check = false;
+  std::string stubs;
+  std::string style = "default";
+  std::uintmax_t exampleSizeLimit = nibwell::kDefaultExampleSizeLimit;
+  std::vector<std::string> warningValues;
+  bool noWarnings = false;
+  bool warningsAreErrors = false;
+  Warnings warnings;
+  // What the header arguments stand for, once they are checked.
+  std::vector<HeaderInput> headerInputs;
+};
+
+void defineOptions(CLI::App& app, Options& options) {
+  app.add_option("HEADER", options.headers,
+                 "C++ headers to read, in this order; - is standard input, and a directory "
+                 "stands for its headers (*.h, *.hh, *.hpp, *.hxx, at any depth, in sorted "
+                 "order)")
+      ->required()
+      ->type_name("");
+  app.add_option("-o,--output", options.output,
+                 "Interface file to write; - writes to standard output, as does no -o without "
+                 "--stubs")
+      ->type_name("FILE");
+  app.add_option("-e,--examples", options.examples,
+                 "Directory of the example files (default: each header's directory)")
+      ->type_name("DIR");
+  app.add_option("-t,--types", options.types,
+                 "JSON file of type tables: {\"function\": {...}, \"parameter\": {...}}")
+      ->type_name("FILE");
+  app.add_flag("--no-default-types", options.noDefaultTypes,
+               "Start from empty type tables instead of the built-in one, which also maps "
+               "the classes documented in the run to themselves");
+  CLI::Option* append =
+      app.add_flag("--append", options.append, "Append to FILE instead of replacing it");
+  app.add_flag("--check", options.check,
+               "Write nothing; exit 0 when FILE is up to date, 1 when it is missing or stale")
+      ->excludes(append);
+  app.add_option("--stubs", options.stubs,
+                 "Also write the typed Python stub (.pyi) of the module SWIG builds; - writes it "
+                 "to standard output")
+      ->type_name("FILE");
+  app.add_option("--style", options.style,
+                 "Docstring layout: default, or sphinx for an API reference built with Sphinx's "
+                 "autodoc and napoleon")
+      ->type_name("STYLE")
+      ->check(CLI::IsMember({"default", "sphinx"}));
+  app.add_option("--max-example-size", options.exampleSizeLimit,
+                 "Largest example file to read, in bytes (default: 1048576); a larger one "
+                 "gives an empty Example section and a warning")
+      ->type_name("BYTES");
+  app.add_option("-W", options.warningValues,
+                 "Turn a warning on or off, or make it an error: see the warning switches "
+                 "below")
+      ->type_name("NAME")
+      ->allow_extra_args(false);
+  app.add_flag("-w", options.noWarnings, "Turn every warning off");
+  app.add_flag("--werror", options.warningsAreErrors,
+               "Treat warnings as errors: exit 1 and leave FILE as it was");
+  app.footer(warningsHelp());
+  app.set_version_flag("--version", std::string("nibwell ") + NIBWELL_VERSION);
+}
+
+TypeTables typeTables(const Options& options) {
+  TypeTables tables;
+  if (!options.noDefaultTypes) {
+    tables = defaultTypeTables();
+    DocumentedClasses classes = documentedClasses(options.headerInputs);
+    addClassTypes(classes.names, classes.usedTypes, tables);
+  }
+  if (!options.types.empty()) loadTypeTables(options.types, tables);
+  return tables;
+}
+
+std::string exampleDirectory(const Options& options, const std::string& header) {
+  if (!options.examples.empty()) return options.examples;
+  std::string directory = std::filesystem::path(header).parent_path().string();
+  return directory.empty() ? "." : directory;
+}
+
+// The option's value was checked when it was parsed.
+nibwell::DocStringStyle docStringStyle(const Options& options) {
+  return *nibwell::docStringStyleNamed(options.style);
+}
+
+// Where the command writes: the interface file (nowhere when only a stub is asked for) and the
+// stub.
+struct Outputs {
+  std::ostream* interface = nullptr;
+  nibwell::StubWriter* stub = nullptr;
+};
+
+// Hands every record to the writers of the outputs asked for.
+class Writers : public nibwell::RecordSink {
+ public:
+  Writers(Outputs outputs, nibwell::DocStringStyle style) : outputs_(outputs), interface_(style) {}
+
+  void addFunction(nibwell::FunctionDoc function) override {
+    if (outputs_.stub) outputs_.stub->add(function);
+    if (outputs_.interface) interface_.addFunction(std::move(function));
+  }
+  void addClass(nibwell::ClassDoc record) override {
+    if (outputs_.stub) outputs_.stub->add(record);
+    if (outputs_.interface) interface_.addClass(std::move(record));
+  }
+  // Only the stub lists what no comment documents.
+  bool takesUndocumented() const override { return outputs_.stub; }
+  void addUndocumented(nibwell::FunctionDoc function) override {
+    outputs_.stub->addUndocumented(std::move(function));
+  }
+
+  // The header read last is complete: its directives can be written.
+  void headerDone() {
+    if (outputs_.interface) interface_.writeTo(*outputs_.interface);
+  }
+
+ private:
+  Outputs outputs_;
+  nibwell::SwigInterfaceWriter interface_;
+};
+
+// Reads every header in turn, printing its warnings as they are found, then writes its
+// directives; a record is rendered as soon as it is read, and no warning is kept once printed.
+// An example file is read once, however many tags name it. Returns the number of warnings that are
+// errors.
+int readHeaders(const Options& options, const TypeTables& tables, Outputs outputs,
+                std::ostream& err) {
+  WarningPrinter printer(options.warnings, err);
+  NibwellDiagnosticHandler onDiagnostic;
+  if (options.warnings.anyEnabled()) {
+    onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
+  }
+  nibwell::HeaderReader reader(tables.function, tables.parameter, options.exampleSizeLimit);
+  Writers writers(outputs, docStringStyle(options));
+  for (const HeaderInput& header : options.headerInputs) {
+    std::string examples = exampleDirectory(options, header.path);
+    if (header.text) {
+      reader.readText(*header.text, header.name, examples, writers, onDiagnostic);
+    } else {
+      try {
+        reader.readFile(header.path, examples, writers, onDiagnostic);
+      } catch (const std::system_error& error) {
+        throw CommandError(header.path + ": cannot be read: " + error.code().message());
+      }
+    }
+    printer.flush();
+    writers.headerDone();
+  }
+  return printer.flush();
+}
+
+bool writesInterfaceFile(const Options& options) {
+  return !options.output.empty() && options.output != "-";
+}
+
+bool writesStubFile(const Options& options) {
+  return !options.stubs.empty() && options.stubs != "-";
+}
+
+bool writesInterfaceToStandardOutput(const Options& options) {
+  return options.output == "-" || (options.output.empty() && options.stubs.empty());
+}
+
+// Warnings that are errors (--werror, -Werror=NAME) fail the command before anything is written.
+bool failedByWarnings(const Options& options, int errors, std::ostream& err) {
+  if (errors == 0) return false;
+  err << "nibwell: error: " << errors << (errors == 1 ? " warning" : " warnings")
+      << " treated as errors (" << options.warnings.errorSwitches() << ")";
+  if (!options.check) {
+    if (writesInterfaceFile(options)) err << "; " << options.output << " is left as it was";
+    if (writesStubFile(options)) err << "; " << options.stubs << " is left as it was";
+  }
+  err << "\n";
+  return true;
+}
+
+// Returns whether the file holds exactly `text`, saying what is wrong when it does not.
+bool isUpToDate(const std::string& path, const std::string& text, std::ostream& err) {
+  std::optional<std::string> current = readExistingOutputFile(path);
+  if (!current) {
+    err << "nibwell: " << path << " is missing\n";
+    return false;
+  }
+  if (*current != text) {
+    err << "nibwell: " << path << " is stale: run nibwell without --check\n";
+    return false;
+  }
+  return true;
+}
+
+int checkOutputs(const Options& options, const TypeTables& tables, std::ostream& err) {
+  std::ostringstream interface;
+  nibwell::StubWriter stub(docStringStyle(options));
+  Outputs outputs{writesInterfaceFile(options) ? &interface : nullptr,
+                  writesStubFile(options) ? &stub : nullptr};
+  if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
+  bool upToDate = !outputs.interface || isUpToDate(options.output, interface.str(), err);
+  if (outputs.stub) upToDate = isUpToDate(options.stubs, stub.text(), err) && upToDate;
+  return upToDate ? 0 : 1;
+}
+
+int writeOutputs(const Options& options, const TypeTables& tables, std::ostream& out,
+                 std::ostream& err) {
+  std::optional<OutputFile> interfaceFile;
+  if (writesInterfaceFile(options)) {
+    interfaceFile.emplace(options.output,
+                          options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
+  }
+  // Standard output cannot be taken back: when warnings can be errors, the text waits for them.
+  std::ostringstream held;
+  bool toStandardOutput = writesInterfaceToStandardOutput(options);
+  std::ostream* interface = interfaceFile                  ? &interfaceFile->stream()
+                            : !toStandardOutput            ? nullptr
+                            : options.warnings.anyErrors() ? &held
+                                                           : &out;
+  nibwell::StubWriter stub(docStringStyle(options));
+  Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
+  if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
+  if (writesStubFile(options)) {
+    OutputFile stubFile(options.stubs, OutputFile::Mode::replace);
+    stub.writeTo(stubFile.stream());
+    stubFile.commit();
+  }
+  if (interfaceFile) interfaceFile->commit();
+  if (toStandardOutput) out << held.str();
+  if (options.stubs == "-") stub.writeTo(out);
+  if ((toStandardOutput || options.stubs == "-") && !out.flush()) {
+    throw CommandError("standard output: cannot write");
+  }
+  return 0;
+}
+
+// The files read, by the names that lead to them: standard input by /dev/stdin, so that an output
+// that is the file standard input comes from is refused as any other input is.
+std::vector<std::string> inputFiles(const Options& options) {
+  std::vector<std::string> inputs;
+  for (const HeaderInput& header : options.headerInputs) {
+    inputs.push_back(header.path == "-" ? "/dev/stdin" : header.path);
+  }
+  if (!options.types.empty()) inputs.push_back(options.types);
+  return inputs;
+}
+
+std::vector<std::string> outputFiles(const Options& options) {
+  std::vector<std::string> outputs;
+  if (writesInterfaceFile(options)) outputs.push_back(options.output);
+  if (writesStubFile(options)) outputs.push_back(options.stubs);
+  return outputs;
+}
+
+int run(Options& options, std::ostream& out, std::ostream& err) {
+  options.warnings.apply(options.warningValues);
+  if (options.noWarnings) options.warnings.disableAll();
+  if (options.warningsAreErrors) options.warnings.makeErrors();
+  bool toFile = writesInterfaceFile(options);
+  if (!toFile && options.append) throw CommandError("--append needs an output file (-o FILE)");
+  if (!toFile && options.check && !writesStubFile(options)) {
+    throw CommandError("--check needs an output file (-o FILE or --stubs FILE)");
+  }
+  if (options.output == "-" && options.stubs == "-") {
+    throw CommandError("-o - and --stubs - cannot both write to standard output");
+  }
+  if (!options.examples.empty()) checkInputDirectory(options.examples);
+  // Every input is checked, and standard input and pipes read, before an output is opened, so a
+  // bad one leaves no trace.
+  options.headerInputs = headerInputs(options.headers);
+  TypeTables tables = typeTables(options);
+  if (options.check) return checkOutputs(options, tables, err);
+  checkOutputPaths(outputFiles(options), inputFiles(options));
+  return writeOutputs(options, tables, out, err);
+}
+
+}  // namespace
+
+}  // namespace nibwell::detail
+
+namespace nibwell {
+
+int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CLI::App app("Turns the documentation comments of C++ headers into SWIG docstring directives.",
+               "nibwell");
+  detail::Options options;
+  detail::defineOptions(app, options);
+  try {
+    app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version, out, err);
+  } catch (const CLI::ParseError& error) {
+    err << "nibwell: error: " << error.what() << "\nRun with --help for more information.\n";
+    return 2;
+  }
+  try {
+    return detail::run(options, out, err);
+  } catch (const detail::CommandError& error) {
+    err << "nibwell: error: " << error.what() << "\n";
+    return 2;
+  } catch (const std::bad_alloc&) {
+    // The outputs were unwound as they were: nothing half-written is left.
+    err << "nibwell: error: out of memory\n";
+    return 2;
+  }
+}
+
+void removeFilesOnSignal() { detail::removeRegisteredFiles(); }
+
+}  // namespace nibwell

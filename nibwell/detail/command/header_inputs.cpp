@@ -1,0 +1,76 @@
+#include <nibwell/detail/command/header_inputs.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/command/input_file.h>
+
+namespace fs = std::filesystem;
+
+namespace nibwell::detail {
+
+namespace {
+
+bool hasHeaderExtension(const fs::path& path) {
+  static const char* const kHeaderExtensions[] = {".h", ".hh", ".hpp", ".hxx"};
+  std::string extension = path.extension().string();
+  return std::find(std::begin(kHeaderExtensions), std::end(kHeaderExtensions), extension) !=
+         std::end(kHeaderExtensions);
+}
+
+// The headers under `directory`, at any depth, sorted by path.
+std::vector<fs::path> headersUnder(const std::string& directory) {
+  std::vector<fs::path> headers;
+  try {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
+      if (!entry.is_directory() && hasHeaderExtension(entry.path())) {
+        headers.push_back(entry.path());
+      }
+    }
+  } catch (const fs::filesystem_error& error) {
+    // A directory that cannot be listed would leave its headers out unseen.
+    std::string path = error.path1().empty() ? directory : error.path1().string();
+    throw CommandError(path + ": cannot be read: " + error.code().message());
+  }
+  if (headers.empty()) {
+    throw CommandError(directory + ": is a directory without headers (*.h, *.hh, *.hpp, *.hxx)");
+  }
+  std::sort(headers.begin(), headers.end());
+  return headers;
+}
+
+// Adds the file at `path`: a pipe is read now, while anything else must be a regular file.
+void addFile(const std::string& path, std::vector<HeaderInput>& inputs) {
+  std::error_code error;
+  if (fs::is_fifo(fs::status(path, error))) {
+    inputs.push_back({path, path, readPipe(path)});
+    return;
+  }
+  checkInputFile(path);
+  inputs.push_back({path, path, std::nullopt});
+}
+
+}  // namespace
+
+std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments) {
+  // Checked before standard input is read: the second "-" would read nothing.
+  if (std::count(arguments.begin(), arguments.end(), "-") > 1) {
+    throw CommandError("-: standard input is named twice");
+  }
+  std::vector<HeaderInput> inputs;
+  for (const std::string& argument : arguments) {
+    std::error_code error;
+    if (argument == "-") {
+      inputs.push_back({argument, "<stdin>", readStandardInput()});
+    } else if (fs::is_directory(argument, error)) {
+      for (const fs::path& header : headersUnder(argument)) addFile(header.string(), inputs);
+    } else {
+      addFile(argument, inputs);
+    }
+  }
+  return inputs;
+}
+
+}  // namespace nibwell::detail

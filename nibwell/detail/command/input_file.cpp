@@ -1,0 +1,83 @@
+#include <nibwell/detail/command/input_file.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nibwell/detail/command/command_error.h>
+
+namespace nibwell::detail {
+
+namespace {
+
+// The status of what `path` names, which must exist; `what` is what a missing one is called.
+std::filesystem::file_status existingStatus(const std::string& path, const char* what) {
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    throw CommandError(path + ": no such " + what);
+  }
+  if (error) throw CommandError(path + ": " + error.message());
+  return status;
+}
+
+}  // namespace
+
+void checkInputFile(const std::string& path) {
+  std::filesystem::file_status status = existingStatus(path, "file");
+  if (std::filesystem::is_directory(status)) throw CommandError(path + ": is a directory");
+  if (!std::filesystem::is_regular_file(status)) {
+    throw CommandError(path + ": is not a regular file");
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw CommandError(path + ": cannot be read: " + std::strerror(errno));
+}
+
+void checkInputDirectory(const std::string& path) {
+  if (!std::filesystem::is_directory(existingStatus(path, "directory"))) {
+    throw CommandError(path + ": is not a directory");
+  }
+}
+
+namespace {
+
+std::string readOpenedFile(std::ifstream& file, const std::string& path) {
+  if (!file) throw CommandError(path + ": cannot be read: " + std::strerror(errno));
+  std::ostringstream content;
+  // An empty file inserts nothing, which sets the failbit of `content`: not an error.
+  content << file.rdbuf();
+  if (file.bad()) throw CommandError(path + ": cannot be read");
+  return content.str();
+}
+
+}  // namespace
+
+std::string readInputFile(const std::string& path) {
+  checkInputFile(path);
+  std::ifstream file(path, std::ios::binary);
+  return readOpenedFile(file, path);
+}
+
+std::string readPipe(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return readOpenedFile(file, path);
+}
+
+std::string readStandardInput() {
+  std::string text;
+  char block[1 << 16];
+  for (;;) {
+    ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
+    if (count == 0) return text;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0)
+      throw CommandError(std::string("<stdin>: cannot be read: ") + std::strerror(errno));
+    text.append(block, static_cast<std::size_t>(count));
+  }
+}
+
+}  // namespace nibwell::detail

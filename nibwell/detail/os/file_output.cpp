@@ -1,0 +1,278 @@
+#include <nibwell/detail/os/file_output.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <random>
+#include <regex>
+#include <system_error>
+#include <utility>
+
+namespace nibwell::detail {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kCannotWrite[] = "cannot write";
+
+// As the kernel counts: a longer chain of links is a loop.
+constexpr int kMaxLinks = 40;
+
+[[noreturn]] void throwError(int error, const std::string& what) {
+  throw std::system_error(error, std::generic_category(), what);
+}
+
+std::string directoryOf(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// A link in a process's descriptor directory (/proc/PID/fd, or a thread's): such a link
+// reaches its file by the descriptor, not by its text, which may name a pipe or a file that
+// has gone.
+struct DescriptorLink {
+  pid_t process;
+  int descriptor;
+};
+
+std::optional<DescriptorLink> descriptorLink(const std::string& link) {
+  std::error_code error;
+  fs::path directory = fs::canonical(directoryOf(link), error);
+  if (error) return std::nullopt;
+  std::string canonical = (directory / fs::path(link).filename()).string();
+  static const std::regex kDescriptor(R"(/proc/(\d+)(/task/\d+)?/fd/(\d+))");
+  std::smatch match;
+  if (!std::regex_match(canonical, match, kDescriptor)) return std::nullopt;
+  return DescriptorLink{static_cast<pid_t>(std::stol(match[1])), std::stoi(match[3])};
+}
+
+// Where the link at `link` points, taken from the link's own directory when relative.
+std::string linkTarget(const std::string& link) {
+  std::error_code error;
+  fs::path target = fs::read_symlink(link, error);
+  if (error) throwError(error.value(), kCannotWrite);
+  return target.is_absolute() ? target.string() : (fs::path(link).parent_path() / target).string();
+}
+
+// Gives `create` fresh hidden names in `directory` until it takes one, and returns that name.
+// `create` answers whether it made the file; it fails with EEXIST when the name is taken.
+template <typename Create>
+std::string takeFreshName(const std::string& directory, Create create, const std::string& what) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (;;) {
+    // Short, so that any name the directory takes can be replaced.
+    std::string name = directory + "/.nibwell-";
+    for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+    if (create(name.c_str())) return name;
+    if (errno != EEXIST) throwError(errno, what);
+  }
+}
+
+// Gives the new file the owner and group of the one it replaces as far as the user may: only
+// root gives a file to another user, and a member of its group may still give it the group.
+// Otherwise it belongs to its writer, as any new file does.
+void takeOwner(int descriptor, const struct stat& existing) {
+  if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0) {
+    [[maybe_unused]] int group = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+  }
+}
+
+// Opens the file at `path`, which is regular or missing, creating it when missing.
+FileDescriptor openOrCreate(const std::string& path, int flags, bool& created) {
+  for (;;) {
+    int descriptor = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created = descriptor >= 0;
+    if (created) return FileDescriptor(descriptor);
+    if (errno != EEXIST) throwError(errno, kCannotWrite);
+    descriptor = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor >= 0) return FileDescriptor(descriptor);
+    // Removed between the two: make it again.
+    if (errno != ENOENT) throwError(errno, kCannotWrite);
+  }
+}
+
+// Cuts the file back to its size when the lock was taken: appenders wait for the lock, so the
+// bytes after that are this append's own. Should the cut fail, the write's error is still the
+// one to report.
+void takeBack(const AppendLock& lock) {
+  [[maybe_unused]] int result = ::ftruncate(lock.descriptor(), lock.status().st_size);
+}
+
+void appendUnderLock(const std::string& path, const std::string& text) {
+  AppendLock lock(path, O_WRONLY | O_APPEND);
+  try {
+    writeAll(lock.descriptor(), text.data(), text.size());
+  } catch (const std::system_error&) {
+    takeBack(lock);
+    throw;
+  }
+  lock.keep();
+}
+
+void replace(const OutputTarget& target, const std::string& text) {
+  ReplacementFile replacement(target.path, target.status ? &*target.status : nullptr);
+  writeAll(replacement.descriptor(), text.data(), text.size());
+  replacement.commit();
+}
+
+void writeDirectly(const OutputTarget& target, const std::string& text, bool append) {
+  FileDescriptor file = openDirectly(target, append);
+  writeAll(file.get(), text.data(), text.size());
+  file.close();
+}
+
+}  // namespace
+
+OutputTarget findOutputTarget(const std::string& path) {
+  std::string current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat status;
+    if (::lstat(current.c_str(), &status) != 0) {
+      if (errno != ENOENT) throwError(errno, kCannotWrite);
+      return {OutputTarget::Kind::file, current, std::nullopt};
+    }
+    if (S_ISDIR(status.st_mode)) throwError(EISDIR, kCannotWrite);
+    if (S_ISREG(status.st_mode)) return {OutputTarget::Kind::file, current, status};
+    if (!S_ISLNK(status.st_mode)) return {OutputTarget::Kind::device, path, std::nullopt};
+    if (std::optional<DescriptorLink> link = descriptorLink(current)) {
+      if (link->process != ::getpid()) return {OutputTarget::Kind::device, path, std::nullopt};
+      return {OutputTarget::Kind::descriptor, path, std::nullopt, link->descriptor};
+    }
+    current = linkTarget(current);
+  }
+  throwError(ELOOP, kCannotWrite);
+}
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void FileDescriptor::close() {
+  // Linux releases the descriptor even when close() is interrupted.
+  if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) {
+    throwError(errno, kCannotWrite);
+  }
+}
+
+FileDescriptor openDirectly(const OutputTarget& target, bool append) {
+  int descriptor =
+      target.kind == OutputTarget::Kind::descriptor
+          ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
+          : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
+  if (descriptor < 0) throwError(errno, kCannotWrite);
+  return FileDescriptor(descriptor);
+}
+
+void writeAll(int descriptor, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) throwError(errno, kCannotWrite);
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+RemovedPath::~RemovedPath() {
+  if (!path.empty()) ::unlink(path.c_str());
+}
+
+AppendLock::AppendLock(std::string path, int flags) : path_(std::move(path)) {
+  for (;;) {
+    bool created;
+    file_ = openOrCreate(path_, flags, created);
+    created_.path = created ? path_ : "";
+    while (::flock(file_.get(), LOCK_EX) != 0) {
+      if (errno != EINTR) throwError(errno, kCannotWrite);
+    }
+    if (::fstat(file_.get(), &status_) != 0) throwError(errno, kCannotWrite);
+    // While this one waited, another appender may have renamed a new file over the path, or
+    // removed the one it created: then the file now at the path is the one to lock.
+    struct stat named;
+    if (::stat(path_.c_str(), &named) == 0 && isSameFile(named, status_)) return;
+    keep();
+  }
+}
+
+ReplacementFile::ReplacementFile(std::string target, const struct stat* existing)
+    : target_(std::move(target)) {
+  std::string directory = directoryOf(target_);
+  // Never more open than the file it replaces, even for the moment before fchmod().
+  mode_t mode = existing ? existing->st_mode & 0777 : 0666;
+  // An unnamed file leaves nothing behind, whatever ends the program.
+  int descriptor = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  int error = errno;
+  std::string cannotCreate =
+      existing ? "cannot be replaced: no new file can be made in " + directory : kCannotWrite;
+  if (descriptor < 0 && (error == EOPNOTSUPP || error == EISDIR)) {
+    // The file system has no unnamed files.
+    auto create = [&](const char* name) {
+      descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      return descriptor >= 0;
+    };
+    name_.path = takeFreshName(directory, create, cannotCreate);
+  } else if (descriptor < 0) {
+    throwError(error, cannotCreate);
+  }
+  file_ = FileDescriptor(descriptor);
+  if (existing) {
+    takeOwner(descriptor, *existing);
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    if (::fchmod(descriptor, existing->st_mode & 07777) != 0) throwError(errno, kCannotWrite);
+  }
+}
+
+void ReplacementFile::commit() {
+  if (name_.path.empty()) {
+    std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+    auto link = [&](const char* name) {
+      return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+    };
+    name_.path = takeFreshName(directoryOf(target_), link, kCannotWrite);
+  }
+  file_.close();
+  if (::rename(name_.path.c_str(), target_.c_str()) != 0) throwError(errno, kCannotWrite);
+  name_.path.clear();
+}
+
+bool writeTextToPath(const std::string& path, const std::string& text, bool append) {
+  try {
+    OutputTarget target = findOutputTarget(path);
+    if (target.kind != OutputTarget::Kind::file) {
+      writeDirectly(target, text, append);
+    } else if (append) {
+      appendUnderLock(target.path, text);
+    } else {
+      replace(target, text);
+    }
+    return true;
+  } catch (const std::system_error& error) {
+    errno = error.code().value();
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+  }
+  return false;
+}
+
+}  // namespace nibwell::detail

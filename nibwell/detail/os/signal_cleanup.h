@@ -1,0 +1,47 @@
+// The files removed when a signal ends the program: the hidden files of outputs being written,
+// which would otherwise stay beside them. The handlers themselves are the program's (cli/main.cpp,
+// through nibwell::removeFilesOnSignal()); the Python module, which runs the command too,
+// installs none. Not installed.
+#ifndef NIBWELL_DETAIL_SIGNAL_CLEANUP_H_
+#define NIBWELL_DETAIL_SIGNAL_CLEANUP_H_
+
+#include <csignal>
+#include <cstddef>
+#include <string>
+
+namespace nibwell::detail {
+
+// A file removed by removeRegisteredFiles() while this object lives. A path too long for any
+// file system is not kept.
+class RemovedOnSignal {
+ public:
+  explicit RemovedOnSignal(const std::string& path);
+  ~RemovedOnSignal();
+  RemovedOnSignal(const RemovedOnSignal&) = delete;
+  RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+
+ private:
+  int slot_ = -1;
+};
+
+// Removes every file a RemovedOnSignal names now. Safe in a signal handler.
+void removeRegisteredFiles();
+
+// Holds off `signals` in this thread while it lives, so that no handler runs in the moment a file
+// gets or gives up the name it would remove.
+class SignalsHeld {
+ public:
+  template <std::size_t N>
+  explicit SignalsHeld(const int (&signals)[N]) : SignalsHeld(signals, N) {}
+  SignalsHeld(const int* signals, std::size_t count);
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_SIGNAL_CLEANUP_H_

@@ -1,0 +1,71 @@
+// What the readers ask of one line of a header: which tags it holds, where its comment ends, its
+// text without decoration, tag words and white space, and the brace arguments of its tags. Plain
+// functions of the line, which they never change. Not installed.
+#ifndef NIBWELL_DETAIL_COMMENT_LINES_H_
+#define NIBWELL_DETAIL_COMMENT_LINES_H_
+
+#include <string>
+#include <string_view>
+
+#include <nibwell/detail/text/trim.h>
+
+namespace nibwell::detail {
+
+// One bit per tag word. A tag counts wherever its word occurs, as a substring test would find it
+// ("@parameter" holds "@param").
+enum LineTag : unsigned {
+  kParamTag = 1u << 0,
+  kBriefTag = 1u << 1,
+  kNoteTag = 1u << 2,
+  kReturnTag = 1u << 3,
+  kPythonExampleTag = 1u << 4,
+  kCppExampleTag = 1u << 5,
+  kTypeTag = 1u << 6,
+  kClassTag = 1u << 7,
+  kFunctionTag = 1u << 8,
+  kIgnoreTag = 1u << 9,
+  kExampleTags = kPythonExampleTag | kCppExampleTag,
+};
+
+// The tags of `line`, found in one pass over its "@"s: the readers test a line for many tags.
+unsigned tagsOf(std::string_view line);
+
+// Whether the line holds "/*!", which opens a documentation comment.
+bool opensComment(std::string_view line);
+
+// Whether the line holds "*/", which closes a comment.
+bool closesComment(std::string_view line);
+
+// Moves `at`, which stands inside a block comment, past that comment's "*/"; false when the comment
+// goes on past the line's end.
+bool leaveComment(std::string_view line, std::size_t& at);
+
+// The position after the string or character literal that opens with the quote at `at`, or the
+// line's end.
+std::size_t literalEnd(std::string_view line, std::size_t at);
+
+// The part of the line before its first "*/" (the whole line without one).
+std::string_view beforeCommentEnd(std::string_view line);
+
+// Sets `out` to the line without its first "* " and then its first "@param", "@brief", "@return"
+// and "@note", each looked for in what the removals before it left. A line that closes a comment
+// is copied unchanged. Nothing is trimmed.
+void cleanLine(std::string_view line, std::string& out);
+
+// The brace argument of `tag` ("@type{"): from after the tag to the first "}" after it, or to the
+// end of the line. False when the line does not hold the tag.
+bool tagArgument(std::string_view line, std::string_view tag, std::string_view& argument);
+
+// A brace argument taken out of a line: the argument, untrimmed, and what the line becomes, the
+// trimmed text before the tag, one blank and the trimmed text after the closing brace.
+struct TakenArgument {
+  std::string argument;
+  std::string rest;
+};
+
+// Takes the brace argument that opens at `open` out of the line, whose tag starts at `tagStart`.
+TakenArgument takeArgument(std::string_view line, std::size_t tagStart, std::size_t open);
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_COMMENT_LINES_H_

@@ -1,0 +1,259 @@
+// parseDeclaration: the parts of one C++ function declaration, from its text.
+#include <algorithm>
+
+#include <nibwell/detail/read/comment_lines.h>
+#include <nibwell/detail/read/declaration_reader.h>
+#include <nibwell/detail/text/names.h>
+
+namespace nibwell::detail {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool isWordCharacter(char c) { return isPythonIdentifierCharacter(c); }
+
+// The text with white space collapsed: one space between two words, none elsewhere.
+std::string normalized(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool space = false;
+  for (char c : text) {
+    if (isWhiteSpace(c)) {
+      space = true;
+      continue;
+    }
+    if (space && !out.empty() && isWordCharacter(out.back()) && isWordCharacter(c)) out += ' ';
+    space = false;
+    out += c;
+  }
+  return out;
+}
+
+// The position of the bracket that closes the one at `open`, or npos.
+std::size_t closingBracket(std::string_view text, std::size_t open) {
+  char opening = text[open];
+  char closing = opening == '(' ? ')' : opening == '<' ? '>' : opening == '[' ? ']' : '}';
+  int depth = 0;
+  for (std::size_t at = open; at < text.size(); ++at) {
+    if (text[at] == opening) ++depth;
+    if (text[at] == closing && --depth == 0) return at;
+  }
+  return npos;
+}
+
+// The position where the word `word` starts in `text`, or npos.
+std::size_t findWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != npos; at = text.find(word, at + 1)) {
+    bool startsWord = at == 0 || !isWordCharacter(text[at - 1]);
+    std::size_t end = at + word.size();
+    if (startsWord && (end == text.size() || !isWordCharacter(text[end]))) return at;
+  }
+  return npos;
+}
+
+// Removes a leading "template <...>" and attributes "[[...]]".
+std::string_view withoutHead(std::string_view text) {
+  for (;;) {
+    text = trimmedLeft(text);
+    std::size_t close = npos;
+    if (text.substr(0, 2) == "[[") {
+      close = text.find("]]");
+      if (close != npos) ++close;
+    } else if (findWord(text, "template") == 0) {
+      std::size_t open = text.find('<');
+      if (open != npos) close = closingBracket(text, open);
+    }
+    if (close == npos) return text;
+    text.remove_prefix(close + 1);
+  }
+}
+
+// Where the name of the function starts, and its parameter list; false where there is none.
+bool findName(std::string_view text, std::size_t& nameStart, std::size_t& open) {
+  std::size_t operatorAt = findWord(text, "operator");
+  if (operatorAt != npos) {
+    std::size_t after = operatorAt + 8;
+    while (after < text.size() && isWhiteSpace(text[after])) ++after;
+    // The call operator's own parentheses are part of its name.
+    if (text.substr(after, 1) == "(") {
+      after = text.find(')', after);
+      if (after == npos) return false;
+      ++after;
+    }
+    open = text.find('(', after);
+    nameStart = operatorAt;
+  } else {
+    int angles = 0;
+    open = npos;
+    for (std::size_t at = 0; at < text.size() && open == npos; ++at) {
+      if (text[at] == '<') ++angles;
+      if (text[at] == '>' && angles > 0) --angles;
+      if (text[at] == '(' && angles == 0) open = at;
+    }
+    if (open == npos) return false;
+    nameStart = open;
+    while (nameStart > 0 && isWhiteSpace(text[nameStart - 1])) --nameStart;
+    while (nameStart > 0 && (isWordCharacter(text[nameStart - 1]) || text[nameStart - 1] == '~' ||
+                             text[nameStart - 1] == ':')) {
+      --nameStart;
+    }
+  }
+  // A qualification ("Rectangle::") is no part of the name.
+  while (nameStart > 1 && text[nameStart - 1] == ':' && text[nameStart - 2] == ':') {
+    nameStart -= 2;
+    while (nameStart > 0 && isWordCharacter(text[nameStart - 1])) --nameStart;
+  }
+  return open != npos;
+}
+
+std::string unqualifiedName(std::string_view name) {
+  std::size_t operatorAt = findWord(name, "operator");
+  std::size_t qualified = name.rfind("::", operatorAt == npos ? npos : operatorAt);
+  if (qualified != npos) name.remove_prefix(qualified + 2);
+  return normalized(name);
+}
+
+// Takes the specifiers out of the text before the name; the rest is the return type.
+void readSpecifiers(std::string_view prefix, Declaration& declaration) {
+  std::string returnType;
+  for (std::size_t at = 0; at < prefix.size();) {
+    std::size_t end = at;
+    while (end < prefix.size() && !isWhiteSpace(prefix[end])) ++end;
+    std::string_view word = prefix.substr(at, end - at);
+    if (word == "static") {
+      declaration.isStatic = true;
+    } else if (word == "virtual") {
+      declaration.isVirtual = true;
+    } else if (word != "inline" && word != "explicit" && word != "constexpr" &&
+               word != "consteval" && word != "friend" && word != "extern" && !word.empty()) {
+      returnType.append(word).append(" ");
+    }
+    at = end + 1;
+  }
+  declaration.returnType = normalized(returnType);
+}
+
+// The parts of `text` between the commas outside brackets.
+std::vector<std::string_view> splitAtCommas(std::string_view text) {
+  std::vector<std::string_view> parts;
+  int depth = 0;
+  char quote = 0;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (quote) {
+      if (c == '\\') ++at;
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '(' || c == '<' || c == '[' || c == '{') {
+      ++depth;
+    } else if ((c == ')' || c == '>' || c == ']' || c == '}') && depth > 0) {
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      parts.push_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// The "=" of a default value, or npos.
+std::size_t defaultSign(std::string_view parameter) {
+  int depth = 0;
+  for (std::size_t at = 0; at < parameter.size(); ++at) {
+    char c = parameter[at];
+    if (c == '(' || c == '<' || c == '[' || c == '{') ++depth;
+    if ((c == ')' || c == '>' || c == ']' || c == '}') && depth > 0) --depth;
+    if (c == '=' && depth == 0) return at;
+  }
+  return npos;
+}
+
+// Words that end a type, never a parameter's name.
+bool isTypeWord(std::string_view word) {
+  static constexpr std::string_view kWords[] = {
+      "int",  "char", "short", "long",     "unsigned", "signed",  "double",   "float",   "bool",
+      "void", "auto", "const", "volatile", "wchar_t",  "char8_t", "char16_t", "char32_t"};
+  for (std::string_view typeWord : kWords) {
+    if (word == typeWord) return true;
+  }
+  return false;
+}
+
+DeclaredParameter readParameter(std::string_view text) {
+  DeclaredParameter parameter;
+  std::size_t sign = defaultSign(text);
+  if (sign != npos) parameter.defaultValue = trimmed(text.substr(sign + 1));
+  std::string_view declarator = trimmed(text.substr(0, std::min(sign, text.size())));
+  std::string_view extent;
+  std::size_t bracket = declarator.find('[');
+  if (bracket != npos) {
+    extent = declarator.substr(bracket);
+    declarator = trimmedRight(declarator.substr(0, bracket));
+  }
+  std::size_t nameStart = declarator.size();
+  while (nameStart > 0 && isWordCharacter(declarator[nameStart - 1])) --nameStart;
+  std::string_view name = declarator.substr(nameStart);
+  std::string_view type = trimmedRight(declarator.substr(0, nameStart));
+  bool named = !type.empty() && type.back() != ':' && !name.empty() && !isTypeWord(name) &&
+               type != "const" && type != "volatile";
+  if (!named) type = declarator;
+  if (named) parameter.name = name;
+  parameter.type = normalized(std::string(type).append(extent));
+  return parameter;
+}
+
+void readParameters(std::string_view text, std::vector<DeclaredParameter>& parameters) {
+  std::string_view inner = trimmed(text);
+  if (inner.empty() || inner == "void") return;
+  for (std::string_view part : splitAtCommas(inner)) parameters.push_back(readParameter(part));
+}
+
+// Reads what follows the parameter list: qualifiers, a trailing return type, "= delete".
+void readQualifiers(std::string_view suffix, Declaration& declaration) {
+  std::size_t arrow = suffix.find("->");
+  std::string_view qualifiers = suffix.substr(0, arrow);
+  // A constructor's member initializers follow its only ":".
+  for (std::size_t colon = qualifiers.find(':'); colon != npos;
+       colon = qualifiers.find(':', colon + 2)) {
+    if (qualifiers.substr(colon, 2) != "::") {
+      qualifiers = qualifiers.substr(0, colon);
+      break;
+    }
+  }
+  declaration.isConst = findWord(qualifiers, "const") != npos;
+  std::string flat = normalized(suffix);
+  declaration.isDeleted = flat.size() >= 7 && flat.compare(flat.size() - 7, 7, "=delete") == 0;
+  if (arrow != npos && declaration.returnType == "auto") {
+    std::string_view trailing = suffix.substr(arrow + 2);
+    std::size_t end = std::min({trailing.find('='), findWord(trailing, "override"),
+                                findWord(trailing, "final"), trailing.size()});
+    declaration.returnType = normalized(trailing.substr(0, end));
+  }
+}
+
+}  // namespace
+
+std::optional<Declaration> parseDeclaration(std::string_view text) {
+  text = withoutHead(text);
+  std::size_t nameStart = 0;
+  std::size_t open = 0;
+  if (!findName(text, nameStart, open)) return std::nullopt;
+  std::size_t close = closingBracket(text, open);
+  if (close == npos) return std::nullopt;
+  Declaration declaration;
+  declaration.name = unqualifiedName(text.substr(nameStart, open - nameStart));
+  bool isOperator = declaration.name.rfind("operator", 0) == 0;
+  if (declaration.name.empty() || (!isWordCharacter(declaration.name.back()) && !isOperator)) {
+    return std::nullopt;
+  }
+  readSpecifiers(text.substr(0, nameStart), declaration);
+  readParameters(text.substr(open + 1, close - open - 1), declaration.parameters);
+  readQualifiers(text.substr(close + 1), declaration);
+  return declaration;
+}
+
+}  // namespace nibwell::detail

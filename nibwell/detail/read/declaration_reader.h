@@ -1,0 +1,26 @@
+// Reading the C++ declaration that follows a function comment. Not installed.
+#ifndef NIBWELL_DETAIL_DECLARATION_READER_H_
+#define NIBWELL_DETAIL_DECLARATION_READER_H_
+
+#include <optional>
+#include <string_view>
+
+#include <nibwell/detail/read/line_source.h>
+#include <nibwell/documentation.h>
+
+namespace nibwell::detail {
+
+// Reads the declaration that starts at the next line, through the line that holds its ";" or "{"
+// outside parentheses, over as many lines as it takes. That last line is given back, so whoever
+// reads on still sees it; the lines before it hold nothing but the declaration (a template head,
+// a parameter list that goes on). None, and only the next line looked at, where no declaration
+// follows (a macro, another comment, a closing brace).
+std::optional<Declaration> readDeclaration(LineSource& lines);
+
+// The declaration in `text`, which ends just before its ";" or "{"; none where it is no function
+// declaration.
+std::optional<Declaration> parseDeclaration(std::string_view text);
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_DECLARATION_READER_H_

@@ -1,0 +1,156 @@
+#include <nibwell/detail/read/element_readers.h>
+
+#include <nibwell/detail/read/comment_lines.h>
+
+namespace nibwell::detail {
+
+namespace {
+
+// The text of a line that closes the comment, before its "*/", cleaned and trimmed.
+std::string closingLineText(std::string_view line) {
+  std::string cleaned;
+  cleanLine(beforeCommentEnd(line), cleaned);
+  trimInPlace(cleaned);
+  return cleaned;
+}
+
+// The text of a continuation line: cleaning a line without "@" and "*/" takes out its first "* "
+// and nothing else; then it is trimmed. Returned as the two parts around the decoration.
+std::pair<std::string_view, std::string_view> continuationText(std::string_view line) {
+  std::size_t decoration = line.find("* ");
+  if (decoration == std::string_view::npos) return {trimmed(line), {}};
+  // The text around the decoration, trimmed as one: white space may stand on either side of it.
+  std::string_view before = trimmedLeft(line.substr(0, decoration));
+  std::string_view after = line.substr(decoration + 2);
+  if (before.empty()) return {trimmed(after), {}};
+  after = trimmedRight(after);
+  return {after.empty() ? trimmedRight(before) : before, after};
+}
+
+// Appends a continuation line. A lone "*" is an empty line too: what a formatter leaves of " * "
+// once it strips trailing blanks.
+void appendContinuation(std::string& text, std::string_view line) {
+  auto [before, after] = continuationText(line);
+  text += '\n';
+  if (before == "*" && after.empty()) return;
+  text += before;
+  text += after;
+}
+
+void reportMissingType(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+                       const std::string& name) {
+  context.reporter.reportAtTag(
+      lineNumber, line, "@param", "missing-type",
+      messageOf({"parameter '", name,
+                 "' has no @type line after its description: the docstring shows it without a "
+                 "type"}));
+}
+
+bool readExampleTag(std::string& line, std::string_view original, std::size_t lineNumber,
+                    const char* tag, const ReadContext& context,
+                    std::vector<ExampleText>& examples) {
+  if (!contains(line, tag)) return false;
+  std::string path = exampleFileName(line, context.exampleDirectory);
+  const ExampleFile& file = context.examples.read(context.exampleDirectory, path);
+  examples.push_back(file.text);
+  if (file.problem && context.reporter.enabled()) {
+    context.reporter.reportAtTag(lineNumber, original, tag, "missing-example",
+                                 messageOf({"example file '", path, "' ", file.problem,
+                                            ": its Example section will be empty"}));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string readBlock(LineSource& lines, std::string_view tagLine) {
+  if (closesComment(tagLine)) return closingLineText(tagLine);
+  std::string text;
+  cleanLine(tagLine, text);
+  text.erase(0, text.size() - trimmedLeft(text).size());
+  std::string_view line;
+  while (lines.next(line)) {
+    bool hasTag = line.find('@') != std::string_view::npos;
+    if (hasTag || closesComment(line)) {
+      if (!hasTag) {
+        std::string last = closingLineText(line);
+        if (!last.empty()) text.append("\n").append(last);
+      }
+      lines.putBack();
+      trimInPlace(text);
+      return text;
+    }
+    appendContinuation(text, line);
+  }
+  return text;
+}
+
+ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
+                           const ReadContext& context) {
+  ParameterDoc parameter;
+  // A "@param" line that closes the comment is the whole element: nothing after the "*/" belongs
+  // to it, and no "@type" line can follow inside the comment.
+  bool closes = closesComment(tagLine);
+  std::string cleaned;
+  cleanLine(closes ? beforeCommentEnd(tagLine) : tagLine, cleaned);
+  std::string_view text = trimmedLeft(cleaned);
+  // Only a space ends the name, so a tab stays inside it.
+  parameter.name = trimmedRight(text.substr(0, text.find(' ')));
+  std::string_view rest = text.substr(parameter.name.size());
+  bool reporting = context.reporter.enabled();
+  if (closes) {
+    parameter.description = readBlock(lines, std::string(rest) + "*/");
+    if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
+    return parameter;
+  }
+  parameter.description = readBlock(lines, rest);
+  std::string_view typeLine;
+  if (!lines.next(typeLine)) {
+    if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
+    return parameter;
+  }
+  lines.putBack();
+  if (!contains(typeLine, "@type")) {
+    if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
+    return parameter;
+  }
+  std::string_view type;
+  if (tagArgument(typeLine, "@type{", type)) parameter.type = type;
+  parameter.pyType = lookUp(context.parameterTypes, parameter.type);
+  if (reporting && parameter.pyType.empty() && !parameter.type.empty()) {
+    context.reporter.reportAtTag(
+        lines.lineNumber() + 1, typeLine, "@type", "unmapped-type",
+        messageOf({"parameter type '", parameter.type,
+                   "' is not in the parameter type table: the docstring shows the C++ type"}));
+  }
+  return parameter;
+}
+
+std::string readReturn(LineSource& lines, std::string_view tagLine) {
+  // A "@return" line that closes the comment is the whole element: the block reader is handed a
+  // line that still closes it, so that it reads nothing further.
+  bool closes = closesComment(tagLine);
+  std::string cleaned;
+  cleanLine(closes ? beforeCommentEnd(tagLine) : tagLine, cleaned);
+  std::string text(trimmedLeft(cleaned));
+  return readBlock(lines, closes ? text + "*/" : text);
+}
+
+bool readExampleTags(std::string& line, std::string_view original, std::size_t lineNumber,
+                     const ReadContext& context, std::vector<ExampleText>& python,
+                     std::vector<ExampleText>& cpp) {
+  if (!contains(line, "Example")) return false;
+  bool hasPython = readExampleTag(line, original, lineNumber, "@PythonExample", context, python);
+  bool hasCpp = readExampleTag(line, original, lineNumber, "@CppExample", context, cpp);
+  return hasPython || hasCpp;
+}
+
+std::string exampleFileName(std::string& line, const std::string& exampleDirectory) {
+  std::size_t open = line.find('{');
+  if (open == std::string::npos) return exampleDirectory + "/";
+  TakenArgument taken = takeArgument(line, open, open + 1);
+  line = std::move(taken.rest);
+  return exampleDirectory + "/" + std::string(trimmed(taken.argument));
+}
+
+}  // namespace nibwell::detail

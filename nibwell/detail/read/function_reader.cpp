@@ -1,0 +1,194 @@
+#include <nibwell/detail/read/function_reader.h>
+
+#include <nibwell/detail/diagnose/comment_bytes.h>
+#include <nibwell/detail/diagnose/declaration_checks.h>
+#include <nibwell/detail/diagnose/name_checks.h>
+#include <nibwell/detail/read/comment_lines.h>
+#include <nibwell/detail/read/declaration_reader.h>
+#include <nibwell/detail/read/element_readers.h>
+#include <nibwell/detail/text/names.h>
+
+namespace nibwell::detail {
+
+namespace {
+
+// Which readers took a comment line.
+enum TakenBy { kParameter = 1, kDescription = 2, kReturn = 4, kOtherReader = 8 };
+
+// What the warnings of one comment need to know from its earlier lines.
+struct CommentChecks {
+  bool seenBrief = false;
+  bool seenReturn = false;
+  bool previousHadParam = false;
+};
+
+void checkTags(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+               const FunctionDoc& function) {
+  checkTargetName(context.reporter, lineNumber, line, "@function", function.name, "function");
+  if (!function.type.empty() && function.pyType.empty()) {
+    context.reporter.reportAtTag(
+        lineNumber, line, "@type", "unmapped-type",
+        messageOf({"return type '", function.type,
+                   "' is not in the function type table: the signature shows the C++ type"}));
+  }
+}
+
+void checkRepeatedTag(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+                      const char* tag, bool& seen, const char* replaced) {
+  if (seen) {
+    context.reporter.reportAtTag(
+        lineNumber, line, tag, "duplicate-tag",
+        messageOf({"a second ", tag, " in this comment replaces ", replaced}));
+  }
+  seen = true;
+}
+
+// The column of the first character before the line's "*/" that is neither white space nor a
+// comment star (which are decoration, not text), or npos.
+std::size_t firstTextColumn(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    char c = line[at];
+    if (c == '*' && at + 1 < line.size() && line[at + 1] == '/') break;
+    if (c != '*' && !isWhiteSpace(c)) return at;
+  }
+  return std::string_view::npos;
+}
+
+// Warns about what the readers of the line left out or replaced, from what they took.
+void checkCommentLine(const ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
+                      std::string_view line, unsigned tags, int takenBy) {
+  if (takenBy & kDescription) {
+    checkRepeatedTag(context, lineNumber, line, "@brief", checks.seenBrief, "the description");
+  }
+  if (takenBy & kReturn) {
+    checkRepeatedTag(context, lineNumber, line, "@return", checks.seenReturn,
+                     "the Returns section");
+  }
+  // The "@type" line after a parameter was taken by the parameter's reader.
+  bool taken = takenBy != 0 || (checks.previousHadParam && (tags & kTypeTag));
+  checks.previousHadParam = takenBy & kParameter;
+  if (taken) return;
+  std::size_t column = firstTextColumn(line);
+  if (column == std::string_view::npos) return;
+  std::string_view text = trimmedRight(beforeCommentEnd(line).substr(column));
+  context.reporter.report(
+      lineNumber, column, "text-dropped",
+      messageOf({"'", text, "' belongs to no section: the line is left out of the docstring"}));
+}
+
+// Hands the line to the reader of every tag it holds; one line can hold several. Returns which
+// readers took it.
+int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNumber, unsigned tags,
+                    const ReadContext& context, FunctionDoc& function) {
+  int takenBy = 0;
+  if (tags & kParamTag) {
+    function.parameters.push_back(readParameter(lines, line, lineNumber, context));
+    takenBy |= kParameter;
+  }
+  if ((tags & kBriefTag) && !contains(line, "//!<")) {
+    function.description = readBlock(lines, line);
+    takenBy |= kDescription;
+  }
+  if (tags & kNoteTag) {
+    function.notes.push_back(readBlock(lines, line));
+    takenBy |= kOtherReader;
+  }
+  if (tags & kReturnTag) {
+    function.returnDescription = readReturn(lines, line);
+    takenBy |= kReturn;
+  }
+  if (tags & kExampleTags) {
+    std::string exampleLine(line);
+    readExampleTags(exampleLine, line, lineNumber, context, function.pythonExamples,
+                    function.cppExamples);
+    takenBy |= kOtherReader;
+  }
+  return takenBy;
+}
+
+// The comment has ended: the signatures are complete, and the declaration after it is read. Its
+// first line is kept as read.
+void complete(LineSource& lines, FunctionDoc& function) {
+  function.stage = FunctionDoc::Stage::kComplete;
+  function.parameters.shrink_to_fit();
+  std::string_view declaration;
+  if (lines.lookAhead(declaration)) function.cppDeclaration = declaration;
+  function.declaration = readDeclaration(lines);
+}
+
+// Reads the comment through its end line; false when the header ends first.
+bool readComment(LineSource& lines, const ReadContext& context, const CommentStart& start,
+                 FunctionDoc& function, CommentTags& commentTags) {
+  CommentChecks checks;
+  bool reporting = context.reporter.enabled();
+  std::string storage;
+  std::string_view line;
+  while (lines.next(line)) {
+    std::size_t lineNumber = lines.lineNumber();
+    // The line is tested for more tags after its readers have read on.
+    line = lines.keep(line, storage);
+    bool isEndLine = closesComment(line);
+    unsigned tags = tagsOf(line);
+    int takenBy = readCommentLine(lines, line, lineNumber, tags, context, function);
+    if (reporting) {
+      checkCommentLine(context, checks, lineNumber, line, tags, takenBy);
+      if (takenBy & kParameter)
+        commentTags.params.push_back(positionOf(lineNumber, line, "@param"));
+    }
+    // Complete after the tags of the end line, so that a parameter documented there counts.
+    if (isEndLine) return true;
+  }
+  if (reporting) {
+    reportAtCommentStart(
+        context.reporter, start, "unterminated-comment",
+        messageOf({"the header ends inside this comment: the docstring of '", function.name,
+                   "' keeps what was read, without its signature"}));
+  }
+  return false;
+}
+
+}  // namespace
+
+FunctionDoc readFunction(LineSource& lines, std::string className, const ReadContext& context,
+                         CommentStart start) {
+  FunctionDoc function;
+  function.className = std::move(className);
+  function.namespaceName = context.namespaceName;
+  bool reporting = context.reporter.enabled();
+  static thread_local std::vector<TagPosition> paramPositions;
+  paramPositions.clear();
+  CommentTags tags{{}, {}, {}, paramPositions};
+  if (reporting)
+    tags.start = positionOf(std::max<std::size_t>(1, start.lineNumber), start.line, "/*!");
+  std::string_view declaration;
+  if (!lines.next(declaration)) return function;
+  std::string_view argument;
+  if (tagArgument(declaration, "@type{", argument)) function.type = argument;
+  if (tagArgument(declaration, "@function{", argument)) function.name = argument;
+  function.pyType = lookUp(context.functionTypes, function.type);
+  function.isConst = contains(declaration, "@const");
+  function.stage = FunctionDoc::Stage::kDeclared;
+  if (reporting) {
+    checkTags(context, lines.lineNumber(), declaration, function);
+    tags.function = positionOf(lines.lineNumber(), declaration, "@function");
+    tags.constTag =
+        function.isConst ? positionOf(lines.lineNumber(), declaration, "@const") : tags.function;
+  }
+  // A declaration line that closes the comment is the whole comment: reading on would take the
+  // next comment's tags as this function's own.
+  bool ended = closesComment(declaration) || readComment(lines, context, start, function, tags);
+  if (reporting) checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
+  if (!ended) return function;
+  complete(lines, function);
+  if (reporting) checkDeclaration(context.reporter, tags, function);
+  return function;
+}
+
+void reportAtCommentStart(Reporter& reporter, const CommentStart& start, const char* name,
+                          std::string message) {
+  std::size_t column = start.line.find("/*!");
+  reporter.report(std::max<std::size_t>(1, start.lineNumber),
+                  column == std::string_view::npos ? 0 : column, name, std::move(message));
+}
+
+}  // namespace nibwell::detail

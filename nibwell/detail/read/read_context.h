@@ -1,0 +1,54 @@
+// What every reader of one header is handed. Not installed.
+#ifndef NIBWELL_DETAIL_READ_CONTEXT_H_
+#define NIBWELL_DETAIL_READ_CONTEXT_H_
+
+#include <map>
+#include <string>
+
+#include <nibwell/detail/diagnose/reporter.h>
+#include <nibwell/detail/read/example_files.h>
+#include <nibwell/detail/read/line_source.h>
+
+namespace nibwell::detail {
+
+class EarlyClassEnd;
+class UndocumentedDeclarations;
+
+using TypeTable = std::map<std::string, std::string>;
+
+struct ReadContext {
+  const std::string& exampleDirectory;
+  const TypeTable& functionTypes;
+  const TypeTable& parameterTypes;
+  ExampleFiles& examples;
+  Reporter& reporter;
+  // Follows a class body that a nested "};" ended early; null where nobody reads on after a class.
+  EarlyClassEnd* earlyEnd = nullptr;
+  // The named namespaces around the comment being read, joined by "::".
+  std::string_view namespaceName = {};
+  // Follows the lines the readers do not take, for a sink that takes undocumented functions;
+  // null for every other.
+  UndocumentedDeclarations* undocumented = nullptr;
+};
+
+// The table's entry for `type`, or the empty text.
+inline std::string lookUp(const TypeTable& table, const std::string& type) {
+  auto entry = table.find(type);
+  return entry == table.end() ? std::string() : entry->second;
+}
+
+// Runs `read(lines, context)` over the lines of a C++ stream, for the reading constructors that
+// take one: they report nothing, and read each example file afresh.
+template <typename Read>
+auto readStream(std::istream* stream, const std::string& exampleDirectory,
+                const TypeTable& functionTypes, const TypeTable& parameterTypes, Read read) {
+  StreamLineSource lines(stream);
+  ExampleFiles examples;
+  Reporter off("", nullptr);
+  ReadContext context{exampleDirectory, functionTypes, parameterTypes, examples, off};
+  return read(lines, context);
+}
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_READ_CONTEXT_H_

@@ -1,0 +1,70 @@
+// Reading the public functions that no comment documents, from the code around the comments, for
+// the stub. Only a sink that asks for them pays for it. Not installed.
+#ifndef NIBWELL_DETAIL_UNDOCUMENTED_DECLARATIONS_H_
+#define NIBWELL_DETAIL_UNDOCUMENTED_DECLARATIONS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nibwell/detail/read/read_context.h>
+#include <nibwell/header_reader.h>
+
+namespace nibwell::detail {
+
+// Follows the code of a header through its blocks, line by line as the readers read it. In
+// namespaces and extern "C" blocks a declaration is a free function; in the body of a documented
+// class, under its public access, a method; every other block (a function body, a nested or
+// undocumented class, an enum, an initializer) is skipped. Each function declared there that no
+// comment documents goes to the sink at once, with its types from the tables and no text.
+// Templates, operators, destructors, deleted functions, macros and what does not read as a function
+// declaration are left out.
+class UndocumentedDeclarations {
+ public:
+  UndocumentedDeclarations(const ReadContext& context, RecordSink& records)
+      : context_(context), records_(records) {}
+
+  // Follows one more line, one that a reader did not take.
+  void see(std::string_view line);
+  // A reader took the rest of the comment that the line seen last opened, through its "*/".
+  void commentTaken() { inComment_ = false; }
+  // A reader took a function comment and the declaration after it but for its last line, which
+  // comes next: the statement that ends there is documented.
+  void functionCommentTaken();
+  // The line seen last opened a class comment: the class defined next is documented.
+  void classCommentOpened() { classDocumented_ = true; }
+
+ private:
+  // A block whose declarations are read: a namespace (or extern "C"), or a documented class.
+  struct Scope {
+    std::string className;
+    bool isClass = false;
+    bool isPublic = true;
+  };
+
+  void character(char c, char next);
+  void endStatement();
+  void clearStatement();
+  void openBlock();
+  void closeBlock();
+  bool takeAccess();
+  void read(std::string_view statement);
+
+  const ReadContext& context_;
+  RecordSink& records_;
+  std::vector<Scope> scopes_;
+  // How deep the braces of skipped blocks go at this point.
+  int skippedDepth_ = 0;
+  int parentheses_ = 0;
+  bool inComment_ = false;
+  bool inDirective_ = false;
+  bool documented_ = false;
+  bool classDocumented_ = false;
+  // The code of the statement read so far, and over how many lines.
+  std::string statement_;
+  int statementLines_ = 0;
+};
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_UNDOCUMENTED_DECLARATIONS_H_

@@ -1,0 +1,160 @@
+// The layout of a docstring, shared by every writer: the signature line, then the Description,
+// Parameters, Returns, Note and Example sections of the fields that have content, with the fixed
+// lines around them, in one of the styles of DocStringStyle. A writer `W` is a type with these
+// members, each writing one piece its own way:
+//   fixed(const FixedLine&)                     a fixed line (heading, underline, separator)
+//   line(std::string_view text)                a line of raw text, ended by a line break
+//   text(std::string_view text, Escaping, std::string_view indent)
+//                                              the lines of an element's text, each after `indent`
+// Not installed.
+#ifndef NIBWELL_DETAIL_DOCSTRING_LAYOUT_H_
+#define NIBWELL_DETAIL_DOCSTRING_LAYOUT_H_
+
+#include <string>
+#include <string_view>
+
+#include <nibwell/detail/render/signatures.h>
+#include <nibwell/detail/render/swig_literal.h>
+#include <nibwell/docstring_style.h>
+#include <nibwell/documentation.h>
+
+namespace nibwell::detail {
+
+// A fixed line in its two forms: the body of a SWIG literal, and the text it stands for.
+struct FixedLine {
+  std::string_view literal;
+  std::string_view shown;
+};
+
+// Text under a heading is indented; the Sphinx style's description is not, since the first line
+// after a signature loses its indentation in autodoc and would stand apart from the others.
+inline constexpr std::string_view kTextIndent = "    ";
+inline constexpr std::string_view kNoIndent = "";
+
+inline constexpr FixedLine kUnderline{"--------------------\\n", "--------------------\n"};
+inline constexpr FixedLine kSeparator{"\\n", "\n"};
+inline constexpr FixedLine kDescriptionHeading{"\\nDescription\\n", "\nDescription\n"};
+inline constexpr FixedLine kParametersHeading{"\\nParameters\\n", "\nParameters\n"};
+inline constexpr FixedLine kReturnsHeading{"\\nReturns\\n", "\nReturns\n"};
+inline constexpr FixedLine kNoteHeading{"\\nNote\\n", "\nNote\n"};
+inline constexpr FixedLine kExampleHeading{"\\nExample\\n", "\nExample\n"};
+inline constexpr FixedLine kLiteralBlockMarker{"::\\n", "::\n"};
+
+template <typename W>
+void writeSectionStart(W& writer, const FixedLine& heading) {
+  writer.fixed(heading);
+  writer.fixed(kUnderline);
+}
+
+// A section of one element's text, closed by a separator line.
+template <typename W>
+void writeTextSection(W& writer, const FixedLine& heading, std::string_view text) {
+  writeSectionStart(writer, heading);
+  writer.text(text, Escaping::kDocString, kTextIndent);
+  writer.fixed(kSeparator);
+}
+
+// The Sphinx style makes the code a literal block and ends its last line, so that the next
+// section starts on a line of its own; an empty example has no block, which would be an error.
+template <typename W>
+void writeExamples(W& writer, const std::vector<ExampleText>& examples, DocStringStyle style) {
+  for (const ExampleText& example : examples) {
+    writeSectionStart(writer, kExampleHeading);
+    std::string_view code = example ? std::string_view(*example) : std::string_view();
+    if (style == DocStringStyle::kDefault) {
+      writer.text(code, Escaping::kVerbatim, kTextIndent);
+      continue;
+    }
+    if (code.empty()) continue;
+    writer.fixed(kLiteralBlockMarker);
+    writer.fixed(kSeparator);
+    if (code.back() == '\n') code.remove_suffix(1);
+    writer.text(code, Escaping::kVerbatim, kTextIndent);
+    writer.fixed(kSeparator);
+  }
+}
+
+// The description: a headed section, or in the Sphinx style its text alone, unindented, where
+// napoleon takes it for the summary.
+template <typename W>
+void writeDescription(W& writer, std::string_view description, DocStringStyle style) {
+  if (description.empty()) return;
+  if (style == DocStringStyle::kDefault) {
+    writeTextSection(writer, kDescriptionHeading, description);
+    return;
+  }
+  writer.text(description, Escaping::kDocString, kNoIndent);
+  writer.fixed(kSeparator);
+}
+
+// The Sphinx style puts the return type alone on the line above the text, where napoleon reads
+// it as the return type; without a type there is no such line.
+template <typename W>
+void writeReturns(W& writer, const FunctionDoc& function, DocStringStyle style) {
+  writeSectionStart(writer, kReturnsHeading);
+  if (style == DocStringStyle::kSphinx && !function.type.empty()) {
+    writer.line(function.pyType.empty() ? function.type : function.pyType);
+  }
+  writer.text(function.returnDescription, Escaping::kDocString, kTextIndent);
+  writer.fixed(kSeparator);
+  writer.fixed(kSeparator);
+}
+
+// The name line of a parameter ("name: type", the C++ type where no table maps it), then its
+// description and a separator line, when it has one.
+template <typename W>
+void writeParameter(W& writer, const ParameterDoc& parameter, std::string& scratch) {
+  scratch.assign(parameter.name);
+  if (!parameter.type.empty()) {
+    scratch.append(": ").append(parameter.pyType.empty() ? parameter.type : parameter.pyType);
+  }
+  writer.line(scratch);
+  if (parameter.description.empty()) return;
+  writer.text(parameter.description, Escaping::kDocString, kTextIndent);
+  writer.fixed(kSeparator);
+}
+
+// The signature line of a function.
+template <typename W>
+void writeSignatureLine(W& writer, const FunctionDoc& function, std::string& scratch) {
+  scratch.clear();
+  appendPySignature(scratch, function);
+  writer.line(scratch);
+}
+
+// The sections of a function, without its signature line.
+template <typename W>
+void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyle style,
+                           std::string& scratch) {
+  writeDescription(writer, function.description, style);
+  if (!function.parameters.empty()) {
+    writeSectionStart(writer, kParametersHeading);
+    for (const ParameterDoc& parameter : function.parameters) {
+      writeParameter(writer, parameter, scratch);
+      if (&parameter != &function.parameters.back()) writer.fixed(kSeparator);
+    }
+  }
+  if (!function.returnDescription.empty()) writeReturns(writer, function, style);
+  for (const std::string& note : function.notes) writeTextSection(writer, kNoteHeading, note);
+  writeExamples(writer, function.pythonExamples, style);
+}
+
+// The signature line and the sections of a function.
+template <typename W>
+void writeFunctionDocString(W& writer, const FunctionDoc& function, DocStringStyle style,
+                            std::string& scratch) {
+  writeSignatureLine(writer, function, scratch);
+  writeFunctionSections(writer, function, style, scratch);
+}
+
+// The sections of a class: its description, its notes and its examples.
+template <typename W>
+void writeClassDocString(W& writer, const ClassDoc& record, DocStringStyle style) {
+  writeDescription(writer, record.description, style);
+  for (const std::string& note : record.notes) writeTextSection(writer, kNoteHeading, note);
+  writeExamples(writer, record.pythonExamples, style);
+}
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_DOCSTRING_LAYOUT_H_

@@ -1,0 +1,26 @@
+// Which names the writers can use: as a SWIG target, as a Python identifier. Plain scans, so that
+// no name, however long, can deepen a recursion. Not installed.
+#ifndef NIBWELL_DETAIL_NAMES_H_
+#define NIBWELL_DETAIL_NAMES_H_
+
+#include <string>
+#include <string_view>
+
+namespace nibwell::detail {
+
+// Whether SWIG can take `name` as the target of a directive: names, optionally qualified with
+// "::", with template arguments (nested once), a destructor's "~", or an operator.
+bool isDocumentableName(std::string_view name);
+
+// Whether `name` is a Python identifier (ASCII) and no keyword.
+bool isPythonIdentifier(std::string_view name);
+
+bool isPythonKeyword(std::string_view name);
+
+// The characters of an ASCII identifier: a letter or "_" to start it, also a digit after that.
+bool isPythonIdentifierStart(char c);
+bool isPythonIdentifierCharacter(char c);
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_NAMES_H_
