@@ -1,5 +1,6 @@
 # nibwell_add_docstrings(<output.i> HEADERS <header>... [EXAMPLES <dir>] [TYPES <file>]
-#                        [STUBS <file.pyi>] [STYLE <style>] [WERROR] [TARGET <name>])
+#                        [STUBS <file.pyi>] [STYLE <style>] [WERROR] [WARNINGS <switch>...]
+#                        [TARGET <name>])
 #
 # Adds a build rule that runs the nibwell program over the headers and writes their SWIG
 # docstring directives to <output.i>. The file is rebuilt when a header, a file under the example
@@ -16,6 +17,8 @@
 #             autodoc and napoleon extensions (the stub's docstrings follow it too).
 #   WERROR    fail the build on any warning about the comments (the warnings are in the build
 #             log either way), leaving the files as they were.
+#   WARNINGS  warning switches, as the program takes them: -Wno-NAME, -WNAME, -Werror=NAME,
+#             -Wno-error=NAME, -Wall, -w. With WERROR, -Wno-error=NAME keeps one warning a warning.
 #   TARGET    also add a custom target of this name (part of ALL) that builds the file, to build
 #             it on its own or for targets in other directories. A target that uses the file
 #             should then depend on it (add_dependencies), so the file is written only once.
@@ -28,7 +31,8 @@
 include_guard(GLOBAL)
 
 function(nibwell_add_docstrings output)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR" "EXAMPLES;TYPES;TARGET;STUBS;STYLE" "HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR" "EXAMPLES;TYPES;TARGET;STUBS;STYLE"
+    "HEADERS;WARNINGS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "nibwell_add_docstrings: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -75,6 +79,15 @@ function(nibwell_add_docstrings output)
   if(arg_WERROR)
     list(APPEND command --werror)
   endif()
+  # Only warning switches: an argument that is no switch would be read as a header or an option.
+  foreach(switch IN LISTS arg_WARNINGS)
+    if(NOT switch MATCHES "^-(W[A-Za-z0-9=-]+|w)$")
+      message(FATAL_ERROR
+        "nibwell_add_docstrings: WARNINGS takes warning switches (-Wno-NAME, -Werror=NAME, ...), "
+        "not '${switch}'")
+    endif()
+    list(APPEND command "${switch}")
+  endforeach()
   set(depends Nibwell::nibwell-cli)
   if(DEFINED arg_TYPES)
     cmake_path(ABSOLUTE_PATH arg_TYPES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)

@@ -119,6 +119,22 @@ build_and_expect yes "example file added" --target tally_docstrings
 touch "$source_dir/types.json"
 build_and_expect yes "types file touched" --target tally_docstrings
 build_and_expect no "full build after the regenerations"
+
+# WERROR with WARNINGS -Wno-error=missing-type: that warning fails nothing, any other fails.
+header=$source_dir/include/tally.h
+cp "$header" "$work/tally.h"
+sed -i '/@param amount/{n;d}' "$header"
+build_and_expect yes "a warning kept a warning by WARNINGS" --target tally_docstrings
+grep -q "warning: .*\[-Wmissing-type\]" "$work/build.log" \
+  || fail "the build log does not show the missing-type warning"
+sed -i 's/^\(.*\)@return The new total\./\1@return The new total.\n\1@return Twice./' "$header"
+if "$cmake" --build "$build" --target tally_docstrings >"$work/build.log" 2>&1; then
+  fail "WERROR did not fail the build on a warning WARNINGS leaves an error"
+else
+  echo "ok: WERROR fails the build on any other warning"
+fi
+cp "$work/tally.h" "$header"
+build_and_expect yes "header restored" --target tally_docstrings
 build_and_expect no "build with nothing changed"
 
 if [ "$failures" -ne 0 ]; then
