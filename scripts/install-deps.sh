@@ -10,6 +10,7 @@ packages=(
   swig python3-dev python3-pytest python3-venv python3-pip python3-setuptools python3-wheel
   pybind11-dev python3-pybind11 mypy python3-sphinx chromium fonts-dejavu-core
   clang-14 libclang-rt-14-dev time
+  libjsoncpp-dev libbox2d-dev
   help2man bash-completion dpkg-dev file lintian man-db
 )
 

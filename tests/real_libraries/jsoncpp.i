@@ -1,0 +1,21 @@
+// jsoncpp's values, readers and writers, documented by the docstrings nibwell wrote from the
+// converted copies of these headers; the headers SWIG reads are the library's own.
+%module real_jsoncpp
+
+%include "docstrings.i"
+
+%{
+#include <json/json.h>
+%}
+
+%include "std_string.i"
+%include "json/version.h"
+%include "json/config.h"
+// config.h spells Json::String through an allocator chosen by std::conditional, which SWIG
+// cannot evaluate; with secure memory off (version.h) it is std::string.
+%apply std::string { Json::String };
+%apply const std::string& { const Json::String&, Json::String const& };
+%include "json/forwards.h"
+%include "json/value.h"
+%include "json/reader.h"
+%include "json/writer.h"

@@ -1,0 +1,51 @@
+"""The real libraries nibwell is measured on, as Debian installs them (libjsoncpp-dev,
+libbox2d-dev): the headers whose comments are converted, the SWIG interface that wraps them and
+what the module links."""
+
+from dataclasses import dataclass, field
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+
+@dataclass(frozen=True)
+class Library:
+    name: str
+    module: str                   # the Python module SWIG builds
+    interface: Path
+    include_dir: Path             # what the interface's %include and the wrapper's #include find
+    headers: tuple                # the documented headers the interface wraps, in its order
+    link: tuple
+    # C++ spellings the built-in table lacks (library aliases, `T const&`), so that the stub's
+    # types mean something; nibwell's own mapping is what is measured.
+    types: dict = field(default_factory=dict)
+
+
+JSONCPP_DIR = Path("/usr/include/jsoncpp")
+JSONCPP = Library(
+    name="jsoncpp",
+    module="real_jsoncpp",
+    interface=HERE / "jsoncpp.i",
+    include_dir=JSONCPP_DIR,
+    headers=tuple(JSONCPP_DIR / "json" / name for name in ("value.h", "reader.h", "writer.h")),
+    link=("-ljsoncpp",),
+    types={name: python for python, names in {
+        "str": ("String", "const String&", "String const&"),
+        "int": ("ArrayIndex", "Int", "UInt", "Int64", "UInt64", "LargestInt", "LargestUInt"),
+        "Value": ("Value const&", "Value const*"),
+    }.items() for name in names},
+)
+
+BOX2D_DIR = Path("/usr/include")
+BOX2D = Library(
+    name="box2d",
+    module="real_box2d",
+    interface=HERE / "box2d.i",
+    include_dir=BOX2D_DIR,
+    headers=tuple(BOX2D_DIR / "box2d" / f"b2_{name}.h" for name in (
+        "math", "shape", "circle_shape", "polygon_shape", "fixture", "body", "world")),
+    link=("-lbox2d",),
+    types={name: "int" for name in ("int32", "uint32", "int16", "uint16", "int8", "uint8")},
+)
+
+LIBRARIES = (JSONCPP, BOX2D)

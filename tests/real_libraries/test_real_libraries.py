@@ -1,0 +1,116 @@
+"""nibwell on real third-party headers (jsoncpp, Box2D from Debian): their Doxygen comments are
+converted to nibwell comments, the docstrings and stub nibwell writes go into a SWIG module of
+the real library, and the comments that reach help() are counted. The counts of today are a
+floor; `report.py` prints each loss with its cause."""
+
+import os
+
+import pytest
+
+from doxygen_to_nibwell import convert, strip_code
+from libraries import LIBRARIES
+from measurement import build, measure, stub_errors, table
+
+PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
+
+# Documented classes and functions whose comment text reaches help(), as nibwell achieves
+# today; a fix that keeps more raises them.
+FLOORS = {"jsoncpp": 39, "box2d": 218}
+
+
+def parse_and_print(module):
+    reader, root = module.Reader(), module.Value()
+    assert reader.parse('{"a": [1, 2]}', root)
+    return root.toStyledString()
+
+
+def drop_a_body(module):
+    world = module.b2World(module.b2Vec2(0.0, -10.0))
+    definition = module.b2BodyDef()
+    definition.type = module.b2_dynamicBody
+    body = world.CreateBody(definition)
+    box = module.b2PolygonShape()
+    box.SetAsBox(1.0, 1.0)
+    body.CreateFixture(box, 1.0)
+    world.Step(1.0 / 60.0, 6, 2)
+    # One step of semi-implicit Euler under gravity: y = -10 / 60 / 60.
+    return round(body.GetPosition().y, 5)
+
+
+# What a call through each module returns when it links and runs the real library.
+SMOKE = {"jsoncpp": (parse_and_print, '{\n\t"a" : \n\t[\n\t\t1,\n\t\t2\n\t]\n}\n'),
+         "box2d": (drop_a_body, -0.00278)}
+
+
+@pytest.fixture(scope="module", params=LIBRARIES, ids=lambda library: library.name)
+def built(request, tmp_path_factory):
+    return build(request.param, PROGRAM, tmp_path_factory.mktemp(request.param.name))
+
+
+def test_the_module_with_nibwell_docstrings_builds_imports_and_runs(built):
+    assert "docstrings.i" not in built.swig_messages, built.swig_messages
+    call, expected = SMOKE[built.library.name]
+    assert call(built.module) == expected
+
+
+def test_documented_items_reaching_help_do_not_fall_below_today(built):
+    measurement = measure(built)
+    print("\n" + table([measurement], {}))
+    assert measurement.wrapped > 0 and measurement.documented >= measurement.wrapped
+    assert measurement.in_help >= FLOORS[built.library.name]
+
+
+@pytest.mark.xfail(strict=False, reason="the stubs of real headers do not type-check yet")
+def test_stub_passes_mypy_strict_and_stubtest(built):
+    mypy, stubtest = stub_errors(built)
+    print(f"\n{built.library.name}: mypy --strict {len(mypy)} errors, stubtest {len(stubtest)}")
+    assert (mypy, stubtest) == ([], [])
+
+
+def code_lines(text):
+    code, _ = strip_code(text.split("\n"))
+    return [line.rstrip() for line in code if line.strip()]
+
+
+@pytest.mark.parametrize("library", LIBRARIES, ids=lambda library: library.name)
+def test_conversion_changes_comments_only(library):
+    for header in library.headers:
+        original = header.read_text(encoding="utf-8")
+        converted, items = convert(original, header.name)
+        assert code_lines(converted) == code_lines(original), header
+        assert items and all(item.words for item in items), header
+
+
+# Each Doxygen form, and what must stay as it was: private members, data members, and a
+# method defined outside its class.
+CONVERSIONS = [
+    ("/// Adds two.\n/// @param a first\n/// @return The sum.\nint add(int a, int b);",
+     ["/*!", " * @function{add} @type{int}", " * @brief Adds two.", " * @param a first",
+      " * @type{int}", " * @param b", " * @type{int}", " * @return The sum.", " */",
+      "int add(int a, int b);"]),
+    ("/** \\brief Scales.\n *\n * More text.\n * \\param[in] f the factor\n * \\note Slow.\n */\n"
+     "void scale(const Factor& f) const;",
+     ["/*!", " * @function{scale} @type{void} @const", " * @brief Scales.", " *",
+      " * More text.", " * @param f the factor", " * @type{const Factor&}", " * @note Slow.",
+      " */", "void scale(const Factor& f) const;"]),
+    ("//! A shape.\nclass API_EXPORT Shape : public Base {\n public:\n"
+     "  Shape(); ///< Makes one.\n private:\n  /// Hidden.\n  void hidden();\n};",
+     ["/*!", " * @class Shape", " * @brief A shape.", " */",
+      "class API_EXPORT Shape : public Base {", " public:",
+      "  /*!", "   * @function{Shape}", "   * @brief Makes one.", "   */", "  Shape();",
+      " private:", "  /// Hidden.", "  void hidden();", "};"]),
+    ("/// The width.\nfloat width;\n/// Defined here.\ninline void Shape::hidden() {}",
+     ["/// The width.", "float width;", "/// Defined here.", "inline void Shape::hidden() {}"]),
+]
+
+
+@pytest.mark.parametrize("header, expected", CONVERSIONS)
+def test_doxygen_comments_become_nibwell_comments(header, expected):
+    converted, _ = convert(header)
+    assert converted.split("\n") == expected
+
+
+def test_items_name_their_class_and_the_opening_words_of_their_comment():
+    _, items = convert(CONVERSIONS[2][0], "shape.h")
+    assert [(item.kind, item.scope, item.name, item.words, item.line) for item in items] == [
+        ("class", (), "Shape", "A shape.", 2), ("function", ("Shape",), "Shape", "Makes one.", 4)]
