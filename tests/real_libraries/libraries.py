@@ -11,8 +11,6 @@ HERE = Path(__file__).resolve().parent
 @dataclass(frozen=True)
 class Library:
     name: str
-    module: str                   # the Python module SWIG builds
-    interface: Path
     include_dir: Path             # what the interface's %include and the wrapper's #include find
     headers: tuple                # the documented headers the interface wraps, in its order
     link: tuple
@@ -20,12 +18,19 @@ class Library:
     # types mean something; nibwell's own mapping is what is measured.
     types: dict = field(default_factory=dict)
 
+    @property
+    def module(self):
+        """The Python module SWIG builds, named apart from any installed binding."""
+        return f"real_{self.name}"
+
+    @property
+    def interface(self):
+        return HERE / f"{self.name}.i"
+
 
 JSONCPP_DIR = Path("/usr/include/jsoncpp")
 JSONCPP = Library(
     name="jsoncpp",
-    module="real_jsoncpp",
-    interface=HERE / "jsoncpp.i",
     include_dir=JSONCPP_DIR,
     headers=tuple(JSONCPP_DIR / "json" / name for name in ("value.h", "reader.h", "writer.h")),
     link=("-ljsoncpp",),
@@ -39,8 +44,6 @@ JSONCPP = Library(
 BOX2D_DIR = Path("/usr/include")
 BOX2D = Library(
     name="box2d",
-    module="real_box2d",
-    interface=HERE / "box2d.i",
     include_dir=BOX2D_DIR,
     headers=tuple(BOX2D_DIR / "box2d" / f"b2_{name}.h" for name in (
         "math", "shape", "circle_shape", "polygon_shape", "fixture", "body", "world")),
