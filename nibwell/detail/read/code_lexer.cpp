@@ -53,44 +53,37 @@ void CodeLexer::startLine(std::string_view line) {
   lastSeparator_ = npos;
 }
 
-bool CodeLexer::next(CodeToken& token) {
-  if (at_ >= line_.size()) return false;
+bool CodeLexer::nextOutsideCode(CodeToken& token) {
   if (state_ == State::kComment) return commentRest(CodeToken::Kind::kCommentRest, at_, token);
-  if (state_ == State::kRawString) return rawStringRest(at_, token);
-  std::size_t end = codeEnd(at_);
+  return rawStringRest(at_, token);
+}
+
+// The code up to `stop`, a slash or a quote, goes on through a slash that opens no comment and a
+// quote that separates digits; else the comment or literal that opens there comes next.
+bool CodeLexer::nextAtStop(std::size_t stop, CodeToken& token) {
+  std::size_t end = stop;
+  while (end < line_.size() && continuesCode(end)) ++end;
   if (end > at_) return this->token(CodeToken::Kind::kCode, end, token);
-  char c = line_[at_];
-  if (marks_->isMark(c)) return this->token(CodeToken::Kind::kMark, at_ + 1, token);
-  if (c != '/') return literal(token);
+  if (line_[at_] != '/') return literal(token);
   if (line_[at_ + 1] == '/') return this->token(CodeToken::Kind::kLineComment, line_.size(), token);
   return commentRest(CodeToken::Kind::kBlockComment, at_ + 2, token);
 }
 
-// Code runs on through a slash that opens no comment and a quote that separates digits.
-std::size_t CodeLexer::codeEnd(std::size_t from) {
-  std::size_t end = from;
-  while (true) {
-    while (end < line_.size() && marks_->runsOn(line_[end])) ++end;
-    if (end == line_.size()) return end;
-    char c = line_[end];
-    char next = end + 1 < line_.size() ? line_[end + 1] : '\0';
-    bool inCode = c == '/' ? next != '/' && next != '*' : c == '\'' && separatesDigits(end);
-    if (!inCode) return end;
-    ++end;
-  }
+bool CodeLexer::continuesCode(std::size_t at) {
+  char c = line_[at];
+  if (marks_->runsOn(c)) return true;
+  if (c == '/') return !opensComment(at);
+  return c == '\'' && separatesDigits(at);
+}
+
+bool CodeLexer::opensComment(std::size_t at) const {
+  return at + 1 < line_.size() && (line_[at + 1] == '/' || line_[at + 1] == '*');
 }
 
 void CodeLexer::skipLine() {
   CodeToken token;
   while (next(token)) {
   }
-}
-
-bool CodeLexer::token(CodeToken::Kind kind, std::size_t end, CodeToken& token) {
-  token.kind = kind;
-  token.text = line_.substr(at_, end - at_);
-  at_ = end;
-  return true;
 }
 
 bool CodeLexer::commentRest(CodeToken::Kind kind, std::size_t from, CodeToken& token) {

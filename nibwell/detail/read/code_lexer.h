@@ -57,8 +57,18 @@ class CodeLexer {
   // Whether the line started last is a preprocessor line: one whose first character outside a
   // comment is "#", or one that a preprocessor line continues.
   bool inDirective() const { return directive_; }
-  // Sets `token` to the next token of the line; false at its end.
-  bool next(CodeToken& token);
+  // Sets `token` to the next token of the line; false at its end. Inline: the followers call it for
+  // every token of every line, and most tokens are plain code or a mark.
+  bool next(CodeToken& token) {
+    if (at_ >= line_.size()) return false;
+    if (state_ != State::kCode) return nextOutsideCode(token);
+    std::size_t end = at_;
+    while (end < line_.size() && marks_->runsOn(line_[end])) ++end;
+    if (end < line_.size() && !marks_->isMark(line_[end])) return nextAtStop(end, token);
+    bool isMark = end == at_;
+    return this->token(isMark ? CodeToken::Kind::kMark : CodeToken::Kind::kCode,
+                       isMark ? end + 1 : end, token);
+  }
   // Reads through the rest of the line, following its comments.
   void skipLine();
   // The character after the token given last, or '\0' at the end of the line.
@@ -71,8 +81,16 @@ class CodeLexer {
   // A raw string's delimiter has at most 16 characters.
   static constexpr std::size_t kMaxDelimiter = 16;
 
-  std::size_t codeEnd(std::size_t from);
-  bool token(CodeToken::Kind kind, std::size_t end, CodeToken& token);
+  bool nextOutsideCode(CodeToken& token);
+  bool nextAtStop(std::size_t stop, CodeToken& token);
+  bool continuesCode(std::size_t at);
+  bool opensComment(std::size_t at) const;
+  bool token(CodeToken::Kind kind, std::size_t end, CodeToken& token) {
+    token.kind = kind;
+    token.text = line_.substr(at_, end - at_);
+    at_ = end;
+    return true;
+  }
   bool commentRest(CodeToken::Kind kind, std::size_t from, CodeToken& token);
   bool rawStringRest(std::size_t from, CodeToken& token);
   bool literal(CodeToken& token);
