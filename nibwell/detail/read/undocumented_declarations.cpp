@@ -68,9 +68,6 @@ bool declaresNoFunction(std::string_view statement) {
   return false;
 }
 
-// Whether the declaration is a function the module has under its own name: a free function with
-// a return type, or a method (of class `className`, when given) with one or a constructor.
-// Macros, variables with constructor arguments and deleted functions are none.
 // `text` without the literal it starts with ("C" after extern), if it does.
 std::string_view afterLiteral(std::string_view text) {
   CodeLexer code(kLookedAt);
@@ -82,6 +79,9 @@ std::string_view afterLiteral(std::string_view text) {
   return text;
 }
 
+// Whether the declaration is a function the module has under its own name: a free function with
+// a return type, or a method (of class `className`, when given) with one or a constructor.
+// Macros, variables with constructor arguments and deleted functions are none.
 bool isModuleFunction(const Declaration& declaration, const std::string* className) {
   if (!isPythonIdentifier(declaration.name) || declaration.isDeleted) return false;
   const std::string& returnType = declaration.returnType;
