@@ -143,6 +143,41 @@ HEADER_CASES = [
         + [warning for line in (5, 8, 11)
            for warning in ((line, 4, "invalid-target"), (line - 1, 1, "missing-declaration"))],
         id="names of 50 KB"),
+    # The code around the comments is read as C++ reads: a brace inside a literal or on a
+    # preprocessor line opens no block, so no class body seems to end early and each namespace
+    # closes where it does.
+    pytest.param(
+        b'namespace shapes {\n/*!\n * @class Box\n */\nclass Box {\n  const char* open = "{";\n'
+        b"};\n}  // namespace shapes\n/*!\n * @function{area} @type{double}\n */\ndouble area();\n",
+        directive(b"area", b"area()->float") + class_directive(b"shapes::Box"),
+        [],
+        id="a brace inside a string literal in a class body"),
+    pytest.param(
+        b"/*!\n * @class Box\n */\nclass Box {\n#define OPEN {\n public:\n  int side();\n};\n"
+        b"/*!\n * @function{area} @type{double}\n */\ndouble area();\n",
+        directive(b"area", b"area()->float") + class_directive(b"Box"),
+        [],
+        id="a brace on a preprocessor line in a class body"),
+    pytest.param(
+        b"#define OPEN_SHAPES \\\n  namespace shapes {\n"
+        b"/*!\n * @function{area} @type{double}\n */\ndouble area();\n",
+        directive(b"area", b"area()->float"),
+        [],
+        id="a namespace on a preprocessor line's continuation"),
+    pytest.param(
+        b'namespace shapes {\nconst char* kUsage = R"(usage: {\n  }\n)";\n'
+        b"/*!\n * @function{area} @type{double}\n */\ndouble area();\n}  // namespace shapes\n",
+        directive(b"shapes::area", b"area()->float"),
+        [],
+        id="braces inside a raw string over lines"),
+    # A quote that a line leaves open ends with it, as in C++: the declaration reader once
+    # carried it on and swallowed the next comment.
+    pytest.param(
+        b'/*!\n * @function{f} @type{int}\n */\nint f(const char* s = "a);\n'
+        b"/*!\n * @function{g} @type{int}\n */\nint g();\n",
+        directive(b"f", b"f()->int") + directive(b"g", b"g()->int"),
+        [(1, 1, "missing-declaration")],
+        id="a quote left open in a declaration"),
     # Found by fuzzing: this line once gave a text-dropped warning of empty text at column 0.
     pytest.param(
         b"/*!\n * @function{f}\n * *\n */\nvoid f();\n",

@@ -24,6 +24,13 @@ def stub_of(tmp_path, header, *extra):
     return stub
 
 
+# A quote between digits separates them: the declaration is read, and the comment after it.
+SEPARATED = (
+    function("@function{wait} @type{void}", "@param ms how long", "@type{int}",
+             after="void wait(int ms = 1'000);\n") +
+    function("@function{stop} @type{void}", after="void stop();\n"))
+
+
 @pytest.mark.parametrize("header, expected", [
     # Free function: parameter types from the parameter table, the return type from the
     # function table, and the docstring SWIG shows, as plain text.
@@ -55,6 +62,8 @@ def stub_of(tmp_path, header, *extra):
     (function("@function{scale} @type{int}", "@param x x", "@type{int}") +
      function("@function{scale} @type{float}", "@param x x", "@type{double}"),
      '...\n\n@overload\ndef scale(x: float) -> float:'),
+    (SEPARATED, "def wait(ms: int = ...) -> None:"),
+    (SEPARATED, "def stop() -> None:"),
 ])
 def test_free_functions(tmp_path, header, expected):
     assert expected in stub_of(tmp_path, header)
@@ -193,6 +202,10 @@ UNDOCUMENTED = (
     "int removed(int) = delete;\n"
     "}  // namespace shapes\n"
     "namespace {\ninline int internal() { return 1; }\n}  // namespace\n"
+    "const char* kUsage = R\"(usage: {\n)\";\n"
+    "int after(int x);\n"
+    "constexpr int kMask = 0xFF'FF;\n"
+    "int masked(int x);\n"
     "/*!\n * @class Box\n */\n"
     "class Box {\n"
     "  void privateByDefault();\n"
@@ -224,6 +237,9 @@ UNDOCUMENTED = (
     "\n    def side(self, from_: int) -> int: ...\n",
     # A struct's members are public unless it says otherwise.
     "\n    def norm(self) -> float: ...\n",
+    # After a raw string over lines, and after a hexadecimal number with a digit separator.
+    "\ndef after(x: int) -> int: ...\n",
+    "\ndef masked(x: int) -> int: ...\n",
 ])
 def test_undocumented_functions_are_listed(tmp_path, expected):
     assert expected in stub_of(tmp_path, UNDOCUMENTED)

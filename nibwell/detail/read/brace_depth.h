@@ -4,21 +4,24 @@
 
 #include <string_view>
 
+#include <nibwell/detail/read/code_lexer.h>
+
 namespace nibwell::detail {
 
-// The depth of the braces in the code of a class body, comments left out, to tell the "};" that
-// closes the class from one that closes a nested block.
+// The depth of the braces in the code of a class body, comments, literals and preprocessor lines
+// left out, to tell the "};" that closes the class from one that closes a nested block.
 class BraceDepth {
  public:
-  // Follows one more line of the body. The body is read from the line after the class comment's
-  // "/*!", inside that comment.
+  // The body is read from the line after the class comment's "/*!", inside that comment.
+  BraceDepth();
+  // Follows one more line of the body.
   void see(std::string_view line);
   // A reader took the rest of the comment, through its "*/" line.
-  void commentTaken() { inComment_ = false; }
+  void commentTaken() { code_.commentTaken(); }
   int depth() const { return depth_; }
 
  private:
-  bool inComment_ = true;
+  CodeLexer code_;
   int depth_ = 0;
 };
 

@@ -75,25 +75,6 @@ bool closesComment(std::string_view line) {
   return false;
 }
 
-bool leaveComment(std::string_view line, std::size_t& at) {
-  std::size_t end = line.find("*/", at);
-  if (end == std::string_view::npos) return false;
-  at = end + 2;
-  return true;
-}
-
-std::size_t literalEnd(std::string_view line, std::size_t at) {
-  char quote = line[at];
-  for (std::size_t i = at + 1; i < line.size(); ++i) {
-    if (line[i] == '\\') {
-      ++i;
-    } else if (line[i] == quote) {
-      return i + 1;
-    }
-  }
-  return line.size();
-}
-
 std::string_view beforeCommentEnd(std::string_view line) { return line.substr(0, line.find("*/")); }
 
 void cleanLine(std::string_view line, std::string& out) {

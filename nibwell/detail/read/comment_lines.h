@@ -36,14 +36,6 @@ bool opensComment(std::string_view line);
 // Whether the line holds "*/", which closes a comment.
 bool closesComment(std::string_view line);
 
-// Moves `at`, which stands inside a block comment, past that comment's "*/"; false when the comment
-// goes on past the line's end.
-bool leaveComment(std::string_view line, std::size_t& at);
-
-// The position after the string or character literal that opens with the quote at `at`, or the
-// line's end.
-std::size_t literalEnd(std::string_view line, std::size_t at);
-
 // The part of the line before its first "*/" (the whole line without one).
 std::string_view beforeCommentEnd(std::string_view line);
 

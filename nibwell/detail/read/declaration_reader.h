@@ -10,6 +10,10 @@
 
 namespace nibwell::detail {
 
+// A declaration longer than this is taken for something else: its lines are not swallowed, and a
+// statement that long is not read as one.
+inline constexpr int kMaxDeclarationLines = 32;
+
 // Reads the declaration that starts at the next line, through the line that holds its ";" or "{"
 // outside parentheses, over as many lines as it takes. That last line is given back, so whoever
 // reads on still sees it; the lines before it hold nothing but the declaration (a template head,

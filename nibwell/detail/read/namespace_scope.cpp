@@ -1,33 +1,40 @@
 #include <nibwell/detail/read/namespace_scope.h>
 
-#include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/text/names.h>
+#include <nibwell/detail/text/trim.h>
 
 namespace nibwell::detail {
 
+namespace {
+
+constexpr CodeMarks kNoMarks("");
+
+}  // namespace
+
+NamespaceScope::NamespaceScope() : code_(kNoMarks) {}
+
 void NamespaceScope::see(std::string_view line) {
+  code_.startLine(line);
   // A preprocessor line is no code of the header's own (a macro's braces open nothing).
-  if (!inComment_ && trimmedLeft(line).substr(0, 1) == "#") return;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    if (inComment_) {
-      if (!leaveComment(line, at)) return;
-      inComment_ = false;
-      continue;
+  if (code_.inDirective()) return code_.skipLine();
+  CodeToken token;
+  while (code_.next(token)) {
+    if (token.kind == CodeToken::Kind::kCode) code(token.text);
+    // extern "C" opens a block of no name, as does extern "C++".
+    if (token.kind == CodeToken::Kind::kLiteral && pending_ == Pending::kExtern) {
+      pending_ = Pending::kExternBlock;
     }
-    char c = line[at];
-    if (c == '/' && at + 1 < line.size() && (line[at + 1] == '/' || line[at + 1] == '*')) {
-      if (line[at + 1] == '/') return;
-      inComment_ = true;
-      at += 2;
-    } else if (c == '"' || c == '\'') {
-      // extern "C" opens a block of no name, as does extern "C++".
-      if (pending_ == Pending::kExtern) pending_ = Pending::kExternBlock;
-      at = literalEnd(line, at);
-    } else if (isPythonIdentifierStart(c)) {
+  }
+}
+
+void NamespaceScope::code(std::string_view code) {
+  std::size_t at = 0;
+  while (at < code.size()) {
+    char c = code[at];
+    if (isPythonIdentifierStart(c)) {
       std::size_t start = at;
-      while (at < line.size() && isPythonIdentifierCharacter(line[at])) ++at;
-      word(line.substr(start, at - start));
+      while (at < code.size() && isPythonIdentifierCharacter(code[at])) ++at;
+      word(code.substr(start, at - start));
     } else if (isWhiteSpace(c)) {
       ++at;
     } else {

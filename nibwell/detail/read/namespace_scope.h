@@ -6,19 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include <nibwell/detail/read/code_lexer.h>
+
 namespace nibwell::detail {
 
-// The named namespaces that enclose the code read so far, from the code outside comments, string
-// and character literals: "namespace a {", "namespace a::b {", "inline namespace v1 {" (SWIG
-// names those too), the "{" on a later line, and the "}" that closes each. Anonymous namespaces
-// and extern "C" blocks add no name; every other brace (a class, a function body) opens and
-// closes a block of no name.
+// The named namespaces that enclose the code read so far, from the code outside comments,
+// literals and preprocessor lines: "namespace a {", "namespace a::b {", "inline namespace v1 {"
+// (SWIG names those too), the "{" on a later line, and the "}" that closes each. Anonymous
+// namespaces and extern "C" blocks add no name; every other brace (a class, a function body) opens
+// and closes a block of no name.
 class NamespaceScope {
  public:
+  NamespaceScope();
   // Follows one more line of code.
   void see(std::string_view line);
   // A reader took the rest of the comment that the line seen last opened, through its "*/".
-  void commentTaken() { inComment_ = false; }
+  void commentTaken() { code_.commentTaken(); }
   // A reader took `count` opening braces whose closing braces are still to come.
   void openBlocks(int count);
   // The enclosing named namespaces, joined by "::"; empty outside all of them.
@@ -27,11 +30,12 @@ class NamespaceScope {
  private:
   enum class Pending { kNothing, kNamespace, kExtern, kExternBlock };
 
+  void code(std::string_view code);
   void word(std::string_view word);
   void open();
   void close();
 
-  bool inComment_ = false;
+  CodeLexer code_;
   Pending pending_ = Pending::kNothing;
   bool nameContinues_ = true;
   std::string pendingName_;

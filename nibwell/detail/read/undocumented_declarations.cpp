@@ -1,10 +1,8 @@
 #include <nibwell/detail/read/undocumented_declarations.h>
 
-#include <array>
-
-#include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/read/declaration_reader.h>
 #include <nibwell/detail/text/names.h>
+#include <nibwell/detail/text/trim.h>
 
 namespace nibwell::detail {
 
@@ -12,24 +10,9 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// A statement longer than this is taken for something else, as after a comment.
-constexpr int kMaxLines = 32;
-
-// Whether the follower looks at the character: a comment, a literal, a bracket, or the end of a
-// statement or an access label. Any other only goes into the statement's text.
-bool isLookedAt(char c) {
-  static constexpr auto kLookedAt = [] {
-    std::array<bool, 256> table{};
-    for (unsigned char c : std::string_view("/\"'()[];{}:")) table[c] = true;
-    return table;
-  }();
-  return kLookedAt[static_cast<unsigned char>(c)];
-}
-
-// Whether the character at `at` follows a digit: a quote there separates digits ("1'000").
-bool followsDigit(std::string_view line, std::size_t at) {
-  return at > 0 && line[at - 1] >= '0' && line[at - 1] <= '9';
-}
+// The characters the follower looks at: a bracket, or the end of a statement or an access label.
+// Any other code only goes into the statement's text.
+constexpr CodeMarks kLookedAt("()[];{}:");
 
 // The identifier that starts `text`, or the empty text.
 std::string_view firstWord(std::string_view text) {
@@ -85,6 +68,17 @@ bool declaresNoFunction(std::string_view statement) {
   return false;
 }
 
+// `text` without the literal it starts with ("C" after extern), if it does.
+std::string_view afterLiteral(std::string_view text) {
+  CodeLexer code(kLookedAt);
+  code.startLine(text);
+  CodeToken literal;
+  if (code.next(literal) && literal.kind == CodeToken::Kind::kLiteral) {
+    text.remove_prefix(literal.text.size());
+  }
+  return text;
+}
+
 // Whether the declaration is a function the module has under its own name: a free function with
 // a return type, or a method (of class `className`, when given) with one or a constructor.
 // Macros, variables with constructor arguments and deleted functions are none.
@@ -104,45 +98,28 @@ bool isModuleFunction(const Declaration& declaration, const std::string* classNa
 
 }  // namespace
 
+UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, RecordSink& records)
+    : context_(context), records_(records), code_(kLookedAt) {}
+
 void UndocumentedDeclarations::see(std::string_view line) {
+  code_.startLine(line);
   // A preprocessor line, with the lines its backslashes continue it on, declares nothing.
-  if (!inComment_ && (inDirective_ || trimmedLeft(line).substr(0, 1) == "#")) {
-    inDirective_ = !line.empty() && trimmedRight(line).back() == '\\';
-    return;
-  }
-  for (std::size_t at = 0; at < line.size();) {
-    if (inComment_) {
-      if (!leaveComment(line, at)) break;
-      inComment_ = false;
-      continue;
-    }
-    std::size_t runEnd = at;
-    while (runEnd < line.size() && !isLookedAt(line[runEnd])) ++runEnd;
-    if (runEnd > at) {
-      if (skippedDepth_ == 0) statement_.append(line, at, runEnd - at);
-      at = runEnd;
-      continue;
-    }
-    char c = line[at];
-    char next = at + 1 < line.size() ? line[at + 1] : '\0';
-    if (c == '/' && next == '/') break;
-    if (c == '/' && next == '*') {
-      inComment_ = true;
-      at += 2;
-      if (skippedDepth_ == 0) statement_ += ' ';
-    } else if (c == '"' || (c == '\'' && !followsDigit(line, at))) {
-      std::size_t end = literalEnd(line, at);
-      if (skippedDepth_ == 0) statement_.append(line, at, end - at);
-      at = end;
-    } else {
-      character(c, next);
-      ++at;
-    }
-  }
+  if (code_.inDirective()) return code_.skipLine();
+  CodeToken token;
+  while (code_.next(token)) this->token(token);
   if (skippedDepth_ > 0 || statement_.empty()) return;
   statement_ += ' ';
   // A statement that long is no declaration: it is no longer kept, only followed to its end.
-  if (++statementLines_ > kMaxLines) statement_.assign(" ");
+  if (++statementLines_ > kMaxDeclarationLines) statement_.assign(" ");
+}
+
+void UndocumentedDeclarations::token(const CodeToken& token) {
+  using Kind = CodeToken::Kind;
+  if (token.kind == Kind::kMark) return character(token.text[0], code_.peek());
+  if (skippedDepth_ > 0) return;
+  if (token.kind == Kind::kCode || token.kind == Kind::kLiteral) statement_ += token.text;
+  // A comment inside the statement parts the words around it.
+  if (token.kind == Kind::kBlockComment) statement_ += ' ';
 }
 
 void UndocumentedDeclarations::character(char c, char next) {
@@ -164,7 +141,7 @@ void UndocumentedDeclarations::character(char c, char next) {
 }
 
 void UndocumentedDeclarations::functionCommentTaken() {
-  inComment_ = false;
+  code_.commentTaken();
   if (skippedDepth_ > 0) return;
   clearStatement();
   documented_ = true;
@@ -217,12 +194,11 @@ bool UndocumentedDeclarations::takeAccess() {
 void UndocumentedDeclarations::read(std::string_view statement) {
   const Scope* scope = scopes_.empty() ? nullptr : &scopes_.back();
   bool inClass = scope && scope->isClass;
-  if (statementLines_ > kMaxLines || (inClass && !scope->isPublic)) return;
+  if (statementLines_ > kMaxDeclarationLines || (inClass && !scope->isPublic)) return;
   statement = trimmed(statement);
   // extern "C" gives a declaration its linkage, nothing more.
   if (firstWord(statement) == "extern") {
-    statement = afterWord(statement, "extern");
-    if (statement.substr(0, 1) == "\"") statement.remove_prefix(literalEnd(statement, 0));
+    statement = afterLiteral(afterWord(statement, "extern"));
   }
   if (declaresNoFunction(statement)) return;
   std::optional<Declaration> declaration = parseDeclaration(statement);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <nibwell/detail/read/code_lexer.h>
 #include <nibwell/detail/read/read_context.h>
 #include <nibwell/header_reader.h>
 
@@ -21,13 +22,12 @@ namespace nibwell::detail {
 // declaration are left out.
 class UndocumentedDeclarations {
  public:
-  UndocumentedDeclarations(const ReadContext& context, RecordSink& records)
-      : context_(context), records_(records) {}
+  UndocumentedDeclarations(const ReadContext& context, RecordSink& records);
 
   // Follows one more line, one that a reader did not take.
   void see(std::string_view line);
   // A reader took the rest of the comment that the line seen last opened, through its "*/".
-  void commentTaken() { inComment_ = false; }
+  void commentTaken() { code_.commentTaken(); }
   // A reader took a function comment and the declaration after it but for its last line, which
   // comes next: the statement that ends there is documented.
   void functionCommentTaken();
@@ -42,6 +42,7 @@ class UndocumentedDeclarations {
     bool isPublic = true;
   };
 
+  void token(const CodeToken& token);
   void character(char c, char next);
   void endStatement();
   void clearStatement();
@@ -52,12 +53,11 @@ class UndocumentedDeclarations {
 
   const ReadContext& context_;
   RecordSink& records_;
+  CodeLexer code_;
   std::vector<Scope> scopes_;
   // How deep the braces of skipped blocks go at this point.
   int skippedDepth_ = 0;
   int parentheses_ = 0;
-  bool inComment_ = false;
-  bool inDirective_ = false;
   bool documented_ = false;
   bool classDocumented_ = false;
   // The code of the statement read so far, and over how many lines.
