@@ -1,6 +1,6 @@
 #include <nibwell/utils.h>
 
-#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/os/atomic_file.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/read/element_readers.h>
 #include <nibwell/detail/read/line_source.h>

@@ -8,10 +8,10 @@
 #include <CLI/CLI.hpp>
 
 #include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/command/command_output.h>
 #include <nibwell/detail/command/documented_classes.h>
 #include <nibwell/detail/command/header_inputs.h>
 #include <nibwell/detail/command/input_file.h>
-#include <nibwell/detail/command/output_file.h>
 #include <nibwell/detail/command/output_paths.h>
 #include <nibwell/detail/command/type_tables.h>
 #include <nibwell/detail/command/warnings.h>
@@ -231,10 +231,10 @@ int checkOutputs(const Options& options, const TypeTables& tables, std::ostream&
 
 int writeOutputs(const Options& options, const TypeTables& tables, std::ostream& out,
                  std::ostream& err) {
-  std::optional<OutputFile> interfaceFile;
+  std::optional<CommandOutput> interfaceFile;
   if (writesInterfaceFile(options)) {
-    interfaceFile.emplace(options.output,
-                          options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
+    interfaceFile.emplace(options.output, options.append ? CommandOutput::Mode::append
+                                                         : CommandOutput::Mode::replace);
   }
   // Standard output cannot be taken back: when warnings can be errors, the text waits for them.
   std::ostringstream held;
@@ -247,7 +247,7 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
   Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
   if (writesStubFile(options)) {
-    OutputFile stubFile(options.stubs, OutputFile::Mode::replace);
+    CommandOutput stubFile(options.stubs, CommandOutput::Mode::replace);
     stub.writeTo(stubFile.stream());
     stubFile.commit();
   }

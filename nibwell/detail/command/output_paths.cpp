@@ -11,7 +11,7 @@
 #include <variant>
 
 #include <nibwell/detail/command/command_error.h>
-#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/os/atomic_file.h>
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include <nibwell/detail/command/output_file.h>
+#include <nibwell/detail/command/command_output.h>
 
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -41,7 +41,7 @@ void copyFile(int from, int to) {
 
 // A stream buffer over a file descriptor that keeps the first write error, so that commit()
 // can say why the write failed.
-class OutputFile::Buffer : public std::streambuf {
+class CommandOutput::Buffer : public std::streambuf {
  public:
   explicit Buffer(int descriptor) : descriptor_(descriptor), storage_(1 << 16) {
     setp(storage_.data(), storage_.data() + storage_.size());
@@ -94,7 +94,7 @@ class OutputFile::Buffer : public std::streambuf {
   std::vector<char> storage_;
 };
 
-OutputFile::OutputFile(const std::string& path, Mode mode) : path_(path) {
+CommandOutput::CommandOutput(const std::string& path, Mode mode) : path_(path) {
   int descriptor;
   try {
     descriptor = open(mode);
@@ -105,10 +105,10 @@ OutputFile::OutputFile(const std::string& path, Mode mode) : path_(path) {
   stream_ = std::make_unique<std::ostream>(buffer_.get());
 }
 
-OutputFile::~OutputFile() = default;
+CommandOutput::~CommandOutput() = default;
 
 // Opens the output and returns the descriptor its text goes to.
-int OutputFile::open(Mode mode) {
+int CommandOutput::open(Mode mode) {
   OutputTarget target = findOutputTarget(path_);
   if (target.kind != OutputTarget::Kind::file) {
     direct_ = openDirectly(target, mode == Mode::append);
@@ -131,9 +131,9 @@ int OutputFile::open(Mode mode) {
   return replacement_->descriptor();
 }
 
-std::ostream& OutputFile::stream() { return *stream_; }
+std::ostream& CommandOutput::stream() { return *stream_; }
 
-void OutputFile::commit() {
+void CommandOutput::commit() {
   try {
     buffer_->finish();
     if (!replacement_) {

@@ -1,14 +1,14 @@
 // Writing an output of the command so that a failure, or a signal that ends the program, never
 // leaves it half-written. Not installed.
-#ifndef NIBWELL_DETAIL_OUTPUT_FILE_H_
-#define NIBWELL_DETAIL_OUTPUT_FILE_H_
+#ifndef NIBWELL_DETAIL_COMMAND_OUTPUT_H_
+#define NIBWELL_DETAIL_COMMAND_OUTPUT_H_
 
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/os/atomic_file.h>
 #include <nibwell/detail/os/signal_cleanup.h>
 
 namespace nibwell::detail {
@@ -21,18 +21,18 @@ namespace nibwell::detail {
 // text there, so that it is replaced by its old content and the whole text, or not at all.
 // A link is followed to its file, also a dangling one. A descriptor of the program
 // (/dev/stdout, /dev/fd/N) is written through as it stands, anything else (a device, a pipe)
-// directly; neither is ever renamed over. An OutputFile destroyed without commit() leaves the
+// directly; neither is ever renamed over. A CommandOutput destroyed without commit() leaves the
 // file as it was.
-class OutputFile {
+class CommandOutput {
  public:
   enum class Mode { replace, append };
 
   // Opens the output; appending waits for the lock. Throws CommandError naming the path when it
   // cannot be written.
-  OutputFile(const std::string& path, Mode mode);
-  ~OutputFile();
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
+  CommandOutput(const std::string& path, Mode mode);
+  ~CommandOutput();
+  CommandOutput(const CommandOutput&) = delete;
+  CommandOutput& operator=(const CommandOutput&) = delete;
 
   std::ostream& stream();
 
@@ -60,4 +60,4 @@ std::optional<std::string> readExistingOutputFile(const std::string& path);
 
 }  // namespace nibwell::detail
 
-#endif  // NIBWELL_DETAIL_OUTPUT_FILE_H_
+#endif  // NIBWELL_DETAIL_COMMAND_OUTPUT_H_

@@ -4,8 +4,8 @@
 //
 // Failures are thrown as std::system_error: the code is the errno, the text says what could
 // not be done ("cannot write", "cannot be replaced: ...").
-#ifndef NIBWELL_DETAIL_FILE_OUTPUT_H_
-#define NIBWELL_DETAIL_FILE_OUTPUT_H_
+#ifndef NIBWELL_DETAIL_ATOMIC_FILE_H_
+#define NIBWELL_DETAIL_ATOMIC_FILE_H_
 
 #include <sys/stat.h>
 
@@ -137,4 +137,4 @@ bool writeTextToPath(const std::string& path, const std::string& text, bool appe
 
 }  // namespace nibwell::detail
 
-#endif  // NIBWELL_DETAIL_FILE_OUTPUT_H_
+#endif  // NIBWELL_DETAIL_ATOMIC_FILE_H_

@@ -1,4 +1,4 @@
-#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/os/atomic_file.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
