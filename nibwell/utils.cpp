@@ -1,5 +1,8 @@
 #include <nibwell/utils.h>
 
+#include <cerrno>
+#include <new>
+
 #include <nibwell/detail/os/atomic_file.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/read/element_readers.h>
@@ -100,6 +103,16 @@ std::string textBeforeCommentEnd(const std::string& line) {
   return std::string(beforeCommentEnd(line));
 }
 
+// The library's writes answer true or false, and errno says why: the one place an OsError
+// becomes errno.
 bool writeTextToFile(const std::string& path, const std::string& text, int mode) {
-  return nibwell::detail::writeTextToPath(path, text, mode == 0);
+  try {
+    writeTextToPath(path, text, mode == 0);
+    return true;
+  } catch (const OsError& error) {
+    errno = error.code().value();
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+  }
+  return false;
 }

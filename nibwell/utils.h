@@ -88,7 +88,7 @@ NIBWELL_EXPORT std::string readDocStringBlock(std::istream* stream, std::string 
 NIBWELL_EXPORT std::string textBeforeCommentEnd(const std::string& line);
 
 // Writes the text to the file, appending when mode is 0 and truncating otherwise. Returns true
-// when the file was opened and the whole text written.
+// when the file was opened and the whole text written; false with errno telling why.
 NIBWELL_EXPORT bool writeTextToFile(const std::string& path, const std::string& text, int mode);
 
 #endif  // NIBWELL_UTILS_H_

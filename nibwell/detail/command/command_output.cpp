@@ -7,11 +7,9 @@
 #include <exception>
 #include <filesystem>
 #include <streambuf>
-#include <system_error>
 #include <vector>
 
 #include <nibwell/command.h>
-#include <nibwell/detail/command/command_error.h>
 #include <nibwell/detail/command/input_file.h>
 
 namespace fs = std::filesystem;
@@ -20,20 +18,13 @@ namespace nibwell::detail {
 
 namespace {
 
-CommandError outputError(const std::string& path, const std::system_error& error) {
-  if (error.code() == std::errc::is_a_directory) return CommandError(path + ": is a directory");
-  return CommandError(path + ": " + error.what());
-}
-
 // Copies the whole file `from`, from its start, to the end of `to`.
 void copyFile(int from, int to) {
   off_t offset = 0;
   for (;;) {
     ssize_t copied = ::sendfile(to, from, &offset, 1 << 30);
     if (copied == 0) return;
-    if (copied < 0 && errno != EINTR) {
-      throw std::system_error(errno, std::generic_category(), "cannot write");
-    }
+    if (copied < 0 && errno != EINTR) throw OsError(OsError::Operation::write, "", errno);
   }
 }
 
@@ -83,7 +74,7 @@ class CommandOutput::Buffer : public std::streambuf {
     if (error_) return false;
     try {
       writeAll(descriptor_, data, size);
-    } catch (const std::system_error&) {
+    } catch (const OsError&) {
       error_ = std::current_exception();
     }
     return !error_;
@@ -98,8 +89,8 @@ CommandOutput::CommandOutput(const std::string& path, Mode mode) : path_(path) {
   int descriptor;
   try {
     descriptor = open(mode);
-  } catch (const std::system_error& error) {
-    throw outputError(path, error);
+  } catch (const OsError& error) {
+    throw error.at(path);
   }
   buffer_ = std::make_unique<Buffer>(descriptor);
   stream_ = std::make_unique<std::ostream>(buffer_.get());
@@ -145,8 +136,8 @@ void CommandOutput::commit() {
     if (lock_) lock_->keep();
     hiddenFile_.reset();
     createdForLock_.reset();
-  } catch (const std::system_error& error) {
-    throw outputError(path_, error);
+  } catch (const OsError& error) {
+    throw error.at(path_);
   }
 }
 

@@ -27,7 +27,7 @@ class CommandOutput {
  public:
   enum class Mode { replace, append };
 
-  // Opens the output; appending waits for the lock. Throws CommandError naming the path when it
+  // Opens the output; appending waits for the lock. Throws OsError naming the path when it
   // cannot be written.
   CommandOutput(const std::string& path, Mode mode);
   ~CommandOutput();
@@ -36,7 +36,7 @@ class CommandOutput {
 
   std::ostream& stream();
 
-  // Makes the written text final. Throws CommandError naming the path when any write failed.
+  // Makes the written text final. Throws OsError naming the path when any write failed.
   void commit();
 
  private:
@@ -54,8 +54,8 @@ class CommandOutput {
   std::unique_ptr<std::ostream> stream_;
 };
 
-// The content of the file at `path`, or nothing when there is no such file. Throws CommandError
-// when it exists but cannot be read.
+// The content of the file at `path`, or nothing when there is no such file. Throws when it exists
+// but cannot be read.
 std::optional<std::string> readExistingOutputFile(const std::string& path);
 
 }  // namespace nibwell::detail

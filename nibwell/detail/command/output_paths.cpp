@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -41,7 +40,7 @@ std::optional<FileKey> fileKey(const std::string& path) {
   }
   try {
     return fs::weakly_canonical(fs::absolute(findOutputTarget(path).path)).string();
-  } catch (const std::system_error&) {
+  } catch (const OsError&) {
     // It cannot be written; opening it will say why.
     return path;
   }

@@ -7,10 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <regex>
-#include <system_error>
 #include <utility>
 
 namespace nibwell::detail {
@@ -19,13 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kCannotWrite[] = "cannot write";
-
 // As the kernel counts: a longer chain of links is a loop.
 constexpr int kMaxLinks = 40;
 
-[[noreturn]] void throwError(int error, const std::string& what) {
-  throw std::system_error(error, std::generic_category(), what);
+[[noreturn]] void throwWriteError(const std::string& path, int error) {
+  throw OsError(OsError::Operation::write, path, error);
 }
 
 std::string directoryOf(const std::string& path) {
@@ -61,14 +57,16 @@ std::optional<DescriptorLink> descriptorLink(const std::string& link) {
 std::string linkTarget(const std::string& link) {
   std::error_code error;
   fs::path target = fs::read_symlink(link, error);
-  if (error) throwError(error.value(), kCannotWrite);
+  if (error) throwWriteError(link, error.value());
   return target.is_absolute() ? target.string() : (fs::path(link).parent_path() / target).string();
 }
 
 // Gives `create` fresh hidden names in `directory` until it takes one, and returns that name.
-// `create` answers whether it made the file; it fails with EEXIST when the name is taken.
+// `create` answers whether it made the file; it fails with EEXIST when the name is taken. Any
+// other failure is thrown as an `operation` on `target`.
 template <typename Create>
-std::string takeFreshName(const std::string& directory, Create create, const std::string& what) {
+std::string takeFreshName(const std::string& directory, Create create, OsError::Operation operation,
+                          const std::string& target) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
@@ -77,7 +75,7 @@ std::string takeFreshName(const std::string& directory, Create create, const std
     std::string name = directory + "/.nibwell-";
     for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
     if (create(name.c_str())) return name;
-    if (errno != EEXIST) throwError(errno, what);
+    if (errno != EEXIST) throw OsError(operation, target, errno, directory);
   }
 }
 
@@ -96,11 +94,11 @@ FileDescriptor openOrCreate(const std::string& path, int flags, bool& created) {
     int descriptor = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     created = descriptor >= 0;
     if (created) return FileDescriptor(descriptor);
-    if (errno != EEXIST) throwError(errno, kCannotWrite);
+    if (errno != EEXIST) throwWriteError(path, errno);
     descriptor = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0) return FileDescriptor(descriptor);
     // Removed between the two: make it again.
-    if (errno != ENOENT) throwError(errno, kCannotWrite);
+    if (errno != ENOENT) throwWriteError(path, errno);
   }
 }
 
@@ -115,7 +113,7 @@ void appendUnderLock(const std::string& path, const std::string& text) {
   AppendLock lock(path, O_WRONLY | O_APPEND);
   try {
     writeAll(lock.descriptor(), text.data(), text.size());
-  } catch (const std::system_error&) {
+  } catch (const OsError&) {
     takeBack(lock);
     throw;
   }
@@ -141,10 +139,10 @@ OutputTarget findOutputTarget(const std::string& path) {
   for (int links = 0; links <= kMaxLinks; ++links) {
     struct stat status;
     if (::lstat(current.c_str(), &status) != 0) {
-      if (errno != ENOENT) throwError(errno, kCannotWrite);
+      if (errno != ENOENT) throwWriteError(path, errno);
       return {OutputTarget::Kind::file, current, std::nullopt};
     }
-    if (S_ISDIR(status.st_mode)) throwError(EISDIR, kCannotWrite);
+    if (S_ISDIR(status.st_mode)) throwWriteError(path, EISDIR);
     if (S_ISREG(status.st_mode)) return {OutputTarget::Kind::file, current, status};
     if (!S_ISLNK(status.st_mode)) return {OutputTarget::Kind::device, path, std::nullopt};
     if (std::optional<DescriptorLink> link = descriptorLink(current)) {
@@ -153,7 +151,7 @@ OutputTarget findOutputTarget(const std::string& path) {
     }
     current = linkTarget(current);
   }
-  throwError(ELOOP, kCannotWrite);
+  throwWriteError(path, ELOOP);
 }
 
 FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
@@ -170,9 +168,7 @@ FileDescriptor::~FileDescriptor() {
 
 void FileDescriptor::close() {
   // Linux releases the descriptor even when close() is interrupted.
-  if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) {
-    throwError(errno, kCannotWrite);
-  }
+  if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) throwWriteError("", errno);
 }
 
 FileDescriptor openDirectly(const OutputTarget& target, bool append) {
@@ -180,7 +176,7 @@ FileDescriptor openDirectly(const OutputTarget& target, bool append) {
       target.kind == OutputTarget::Kind::descriptor
           ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
           : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
-  if (descriptor < 0) throwError(errno, kCannotWrite);
+  if (descriptor < 0) throwWriteError(target.path, errno);
   return FileDescriptor(descriptor);
 }
 
@@ -188,7 +184,7 @@ void writeAll(int descriptor, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t written = ::write(descriptor, data, size);
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throwError(errno, kCannotWrite);
+    if (written < 0) throwWriteError("", errno);
     data += written;
     size -= static_cast<std::size_t>(written);
   }
@@ -204,9 +200,9 @@ AppendLock::AppendLock(std::string path, int flags) : path_(std::move(path)) {
     file_ = openOrCreate(path_, flags, created);
     created_.path = created ? path_ : "";
     while (::flock(file_.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) throwError(errno, kCannotWrite);
+      if (errno != EINTR) throwWriteError(path_, errno);
     }
-    if (::fstat(file_.get(), &status_) != 0) throwError(errno, kCannotWrite);
+    if (::fstat(file_.get(), &status_) != 0) throwWriteError(path_, errno);
     // While this one waited, another appender may have renamed a new file over the path, or
     // removed the one it created: then the file now at the path is the one to lock.
     struct stat named;
@@ -223,23 +219,23 @@ ReplacementFile::ReplacementFile(std::string target, const struct stat* existing
   // An unnamed file leaves nothing behind, whatever ends the program.
   int descriptor = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   int error = errno;
-  std::string cannotCreate =
-      existing ? "cannot be replaced: no new file can be made in " + directory : kCannotWrite;
+  // An existing file that cannot be replaced is told apart: it could be written in place.
+  OsError::Operation creating = existing ? OsError::Operation::replace : OsError::Operation::write;
   if (descriptor < 0 && (error == EOPNOTSUPP || error == EISDIR)) {
     // The file system has no unnamed files.
     auto create = [&](const char* name) {
       descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       return descriptor >= 0;
     };
-    name_.path = takeFreshName(directory, create, cannotCreate);
+    name_.path = takeFreshName(directory, create, creating, target_);
   } else if (descriptor < 0) {
-    throwError(error, cannotCreate);
+    throw OsError(creating, target_, error, directory);
   }
   file_ = FileDescriptor(descriptor);
   if (existing) {
     takeOwner(descriptor, *existing);
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-    if (::fchmod(descriptor, existing->st_mode & 07777) != 0) throwError(errno, kCannotWrite);
+    if (::fchmod(descriptor, existing->st_mode & 07777) != 0) throwWriteError(target_, errno);
   }
 }
 
@@ -249,14 +245,14 @@ void ReplacementFile::commit() {
     auto link = [&](const char* name) {
       return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
     };
-    name_.path = takeFreshName(directoryOf(target_), link, kCannotWrite);
+    name_.path = takeFreshName(directoryOf(target_), link, OsError::Operation::write, target_);
   }
   file_.close();
-  if (::rename(name_.path.c_str(), target_.c_str()) != 0) throwError(errno, kCannotWrite);
+  if (::rename(name_.path.c_str(), target_.c_str()) != 0) throwWriteError(target_, errno);
   name_.path.clear();
 }
 
-bool writeTextToPath(const std::string& path, const std::string& text, bool append) {
+void writeTextToPath(const std::string& path, const std::string& text, bool append) {
   try {
     OutputTarget target = findOutputTarget(path);
     if (target.kind != OutputTarget::Kind::file) {
@@ -266,13 +262,9 @@ bool writeTextToPath(const std::string& path, const std::string& text, bool appe
     } else {
       replace(target, text);
     }
-    return true;
-  } catch (const std::system_error& error) {
-    errno = error.code().value();
-  } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
+  } catch (const OsError& error) {
+    throw error.at(path);
   }
-  return false;
 }
 
 }  // namespace nibwell::detail

@@ -2,8 +2,8 @@
 // the file and renamed over it, an append takes back its own bytes. The library's path writes
 // are made here, and the command builds its outputs on the same pieces. Not installed.
 //
-// Failures are thrown as std::system_error: the code is the errno, the text says what could
-// not be done ("cannot write", "cannot be replaced: ...").
+// Failures are thrown as OsError: a write, or the replace of an existing file whose directory
+// takes no new file.
 #ifndef NIBWELL_DETAIL_ATOMIC_FILE_H_
 #define NIBWELL_DETAIL_ATOMIC_FILE_H_
 
@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include <nibwell/detail/os/os_error.h>
 
 namespace nibwell::detail {
 
@@ -54,8 +56,7 @@ class FileDescriptor {
 
   int get() const { return descriptor_; }
 
-  // Closes it now. Throws "cannot write" when the close reports a failed write, as network
-  // file systems do.
+  // Closes it now. Throws when the close reports a failed write, as network file systems do.
   void close();
 
  private:
@@ -66,7 +67,7 @@ class FileDescriptor {
 // opened for appending or (where that means anything) truncating.
 FileDescriptor openDirectly(const OutputTarget& target, bool append);
 
-// Writes all `size` bytes, or throws "cannot write".
+// Writes all `size` bytes, or throws.
 void writeAll(int descriptor, const char* data, std::size_t size);
 
 // A path that is removed when this goes, unless it was emptied: a member that takes a file
@@ -107,9 +108,9 @@ class AppendLock {
 // A new file that is to replace the one at `target`: unnamed until commit() names it and renames
 // it over the target (where the file system has no unnamed files, it has a hidden name beside
 // the target from the start). It has the owner (where the user may give it) and mode of
-// `existing`, or those of any new file when that is null. Throws "cannot write" when no file
-// can be made and the target does not exist, "cannot be replaced: ..." when it does. Going
-// without commit(), it takes the file with it.
+// `existing`, or those of any new file when that is null. Throws a write error when no file can
+// be made and the target does not exist, a replace error when it does. Going without commit(),
+// it takes the file with it.
 class ReplacementFile {
  public:
   ReplacementFile(std::string target, const struct stat* existing);
@@ -120,8 +121,8 @@ class ReplacementFile {
   // Its hidden name beside the target, or empty while it has none.
   const std::string& name() const { return name_.path; }
 
-  // Closes the file and renames it over the target. Throws "cannot write" on failure, and the
-  // target is left as it was.
+  // Closes the file and renames it over the target. On failure it throws, and the target is
+  // left as it was.
   void commit();
 
  private:
@@ -132,8 +133,8 @@ class ReplacementFile {
 
 // The library's path write. Replacing puts the whole text in place of the file at once, or
 // leaves the file as it was; appending adds the text under the lock, and takes back what it
-// added when a write fails. Returns false with errno set on failure.
-bool writeTextToPath(const std::string& path, const std::string& text, bool append);
+// added when a write fails. Throws OsError naming `path` on failure.
+void writeTextToPath(const std::string& path, const std::string& text, bool append);
 
 }  // namespace nibwell::detail
 
