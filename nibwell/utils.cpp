@@ -107,7 +107,9 @@ std::string textBeforeCommentEnd(const std::string& line) {
 // becomes errno.
 bool writeTextToFile(const std::string& path, const std::string& text, int mode) {
   try {
-    writeTextToPath(path, text, mode == 0);
+    AtomicFile file(path, mode == 0 ? AtomicFile::Mode::append : AtomicFile::Mode::replace);
+    file.write(text.data(), text.size());
+    file.commit();
     return true;
   } catch (const OsError& error) {
     errno = error.code().value();

@@ -9,23 +9,14 @@
 #include <string>
 
 #include <nibwell/detail/os/atomic_file.h>
-#include <nibwell/detail/os/signal_cleanup.h>
 
 namespace nibwell::detail {
 
-// An output being written through stream(); nothing is final before commit().
-//
-// A regular or missing file is replaced in one step: the text goes to a new file beside it,
-// which commit() renames over it, with the old file's owner and mode. Appending takes an
-// exclusive lock on the file (other appenders wait), copies it into the new file and adds the
-// text there, so that it is replaced by its old content and the whole text, or not at all.
-// A link is followed to its file, also a dangling one. A descriptor of the program
-// (/dev/stdout, /dev/fd/N) is written through as it stands, anything else (a device, a pipe)
-// directly; neither is ever renamed over. A CommandOutput destroyed without commit() leaves the
-// file as it was.
+// An output being written through stream(), as an AtomicFile whose unfinished files the
+// program's signal handlers remove (nibwell::kCleanupSignals); nothing is final before commit().
 class CommandOutput {
  public:
-  enum class Mode { replace, append };
+  using Mode = AtomicFile::Mode;
 
   // Opens the output; appending waits for the lock. Throws OsError naming the path when it
   // cannot be written.
@@ -41,15 +32,8 @@ class CommandOutput {
 
  private:
   class Buffer;
-  int open(Mode mode);
 
-  std::string path_;
-  // Declared before the files they name, so that they are let go only after those are removed.
-  std::optional<RemovedOnSignal> createdForLock_;
-  std::optional<RemovedOnSignal> hiddenFile_;
-  FileDescriptor direct_;
-  std::optional<AppendLock> lock_;
-  std::optional<ReplacementFile> replacement_;
+  AtomicFile file_;
   std::unique_ptr<Buffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
 };

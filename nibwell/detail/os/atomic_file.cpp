@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,47 +90,59 @@ void takeOwner(int descriptor, const struct stat& existing) {
 }
 
 // Opens the file at `path`, which is regular or missing, creating it when missing.
-FileDescriptor openOrCreate(const std::string& path, int flags, bool& created) {
+FileDescriptor openOrCreate(const std::string& path, bool& created) {
   for (;;) {
-    int descriptor = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     created = descriptor >= 0;
     if (created) return FileDescriptor(descriptor);
     if (errno != EEXIST) throwWriteError(path, errno);
-    descriptor = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    descriptor = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0) return FileDescriptor(descriptor);
     // Removed between the two: make it again.
     if (errno != ENOENT) throwWriteError(path, errno);
   }
 }
 
-// Cuts the file back to its size when the lock was taken: appenders wait for the lock, so the
-// bytes after that are this append's own. Should the cut fail, the write's error is still the
-// one to report.
-void takeBack(const AppendLock& lock) {
-  [[maybe_unused]] int result = ::ftruncate(lock.descriptor(), lock.status().st_size);
+// Opens a descriptor or device target for writing: a copy of the descriptor, or the device
+// opened for appending or (where that means anything) truncating.
+FileDescriptor openDirectly(const OutputTarget& target, bool append) {
+  int descriptor =
+      target.kind == OutputTarget::Kind::descriptor
+          ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
+          : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
+  if (descriptor < 0) throwWriteError(target.path, errno);
+  return FileDescriptor(descriptor);
 }
 
-void appendUnderLock(const std::string& path, const std::string& text) {
-  AppendLock lock(path, O_WRONLY | O_APPEND);
-  try {
-    writeAll(lock.descriptor(), text.data(), text.size());
-  } catch (const OsError&) {
-    takeBack(lock);
-    throw;
+void writeAll(int descriptor, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) throwWriteError("", errno);
+    data += written;
+    size -= static_cast<std::size_t>(written);
   }
-  lock.keep();
 }
 
-void replace(const OutputTarget& target, const std::string& text) {
-  ReplacementFile replacement(target.path, target.status ? &*target.status : nullptr);
-  writeAll(replacement.descriptor(), text.data(), text.size());
-  replacement.commit();
+// Copies the whole file `from`, from its start, to the end of `to`.
+void copyFile(int from, int to) {
+  off_t offset = 0;
+  for (;;) {
+    ssize_t copied = ::sendfile(to, from, &offset, 1 << 30);
+    if (copied == 0) return;
+    if (copied < 0 && errno != EINTR) throwWriteError("", errno);
+  }
 }
 
-void writeDirectly(const OutputTarget& target, const std::string& text, bool append) {
-  FileDescriptor file = openDirectly(target, append);
-  writeAll(file.get(), text.data(), text.size());
-  file.close();
+// Runs `step`, naming its failure by `path`: the pieces of a write work where the links of the
+// path lead, and the error names the path the caller gave.
+template <typename Step>
+void namingFailures(const std::string& path, Step step) {
+  try {
+    step();
+  } catch (const OsError& error) {
+    throw error.at(path);
+  }
 }
 
 }  // namespace
@@ -171,33 +184,14 @@ void FileDescriptor::close() {
   if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) throwWriteError("", errno);
 }
 
-FileDescriptor openDirectly(const OutputTarget& target, bool append) {
-  int descriptor =
-      target.kind == OutputTarget::Kind::descriptor
-          ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
-          : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
-  if (descriptor < 0) throwWriteError(target.path, errno);
-  return FileDescriptor(descriptor);
-}
-
-void writeAll(int descriptor, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(descriptor, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throwWriteError("", errno);
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-}
-
 RemovedPath::~RemovedPath() {
   if (!path.empty()) ::unlink(path.c_str());
 }
 
-AppendLock::AppendLock(std::string path, int flags) : path_(std::move(path)) {
+AppendLock::AppendLock(std::string path) : path_(std::move(path)) {
   for (;;) {
     bool created;
-    file_ = openOrCreate(path_, flags, created);
+    file_ = openOrCreate(path_, created);
     created_.path = created ? path_ : "";
     while (::flock(file_.get(), LOCK_EX) != 0) {
       if (errno != EINTR) throwWriteError(path_, errno);
@@ -252,19 +246,57 @@ void ReplacementFile::commit() {
   name_.path.clear();
 }
 
-void writeTextToPath(const std::string& path, const std::string& text, bool append) {
-  try {
-    OutputTarget target = findOutputTarget(path);
-    if (target.kind != OutputTarget::Kind::file) {
-      writeDirectly(target, text, append);
-    } else if (append) {
-      appendUnderLock(target.path, text);
-    } else {
-      replace(target, text);
-    }
-  } catch (const OsError& error) {
-    throw error.at(path);
+AtomicFile::AtomicFile(const std::string& path, Mode mode, CleanupSignals signals)
+    : path_(path), signals_(signals) {
+  namingFailures(path_, [&] { open(mode); });
+}
+
+AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::open(Mode mode) {
+  OutputTarget target = findOutputTarget(path_);
+  if (target.kind != OutputTarget::Kind::file) {
+    direct_ = openDirectly(target, mode == Mode::append);
+    descriptor_ = direct_.get();
+    return;
   }
+  const struct stat* existing = target.status ? &*target.status : nullptr;
+  if (mode == Mode::append) {
+    lock_.emplace(target.path);
+    if (lock_->created()) removeOnSignal(createdForLock_, lock_->path());
+    existing = &lock_->status();
+  }
+  {
+    SignalsHeld held(signals_);
+    replacement_.emplace(target.path, existing);
+    if (!replacement_->name().empty()) removeOnSignal(hiddenFile_, replacement_->name());
+  }
+  descriptor_ = replacement_->descriptor();
+  // The appended text goes after a copy: the file is replaced by its old content and the whole
+  // text at once, so that a write that fails or is killed leaves it as it was.
+  if (lock_) copyFile(lock_->descriptor(), descriptor_);
+}
+
+void AtomicFile::removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path) {
+  if (signals_.count > 0) entry.emplace(path);
+}
+
+void AtomicFile::write(const char* data, std::size_t size) {
+  namingFailures(path_, [&] { writeAll(descriptor_, data, size); });
+}
+
+void AtomicFile::commit() {
+  namingFailures(path_, [&] {
+    if (!replacement_) {
+      direct_.close();
+      return;
+    }
+    SignalsHeld held(signals_);
+    replacement_->commit();
+    if (lock_) lock_->keep();
+    hiddenFile_.reset();
+    createdForLock_.reset();
+  });
 }
 
 }  // namespace nibwell::detail
