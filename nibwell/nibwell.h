@@ -66,9 +66,10 @@ class NIBWELL_EXPORT Nibwell {
   bool writeSwigDocString(std::ostream& out,
                           nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 
-  // Appends swigDocString(style) to `path`. The set does not change, and a set with nothing to
-  // write leaves the path untouched. Returns true when every write
-  // succeeded.
+  // Appends swigDocString(style) to `path` as writeTextToFile() appends: the file then holds its
+  // old content and the whole text, or, after any failure, its old content alone. The set does
+  // not change, and a set with nothing to write leaves the path untouched. Returns true when
+  // every write succeeded; false with errno telling why.
   bool writeSwigDocString(const std::string& path,
                           nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 

@@ -57,8 +57,9 @@ class NIBWELL_EXPORT NibwellClass {
   // Writes the text that generateSwigDocString() appends to `out`; the record does not change.
   void writeSwigDocString(std::ostream& out) const;
 
-  // Empties swigDocString(), renders once and writes the text to `path`, appending when mode is
-  // 0 and truncating otherwise. Returns true when the file was opened and the whole text written.
+  // Empties swigDocString(), renders once and writes the text to `path` as writeTextToFile()
+  // does, appending when mode is 0 and truncating otherwise: a failure leaves the file as it was.
+  // Returns true when the whole text was written; false with errno telling why.
   bool writeSwigDocString(const std::string& path, int mode);
 
   bool operator==(const NibwellClass& other) const;

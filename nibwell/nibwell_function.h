@@ -79,8 +79,9 @@ class NIBWELL_EXPORT NibwellFunction {
   // every declaration.
   static void writeSwigDocStrings(const std::vector<NibwellFunction>& records, std::ostream& out);
 
-  // Renders the single form and writes it to `path`, appending when mode is 0 and truncating
-  // otherwise. Returns true when the file was opened and the whole text written.
+  // Renders the single form and writes it to `path` as writeTextToFile() does, appending when
+  // mode is 0 and truncating otherwise: a failure leaves the file as it was. Returns true when
+  // the whole text was written; false with errno telling why.
   bool writeSwigDocString(const std::string& path, int mode);
 
   bool operator==(const NibwellFunction& other) const;

@@ -1,7 +1,12 @@
 #include <nibwell/stub_writer.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nibwell/detail/render/docstring_layout.h>
 #include <nibwell/detail/render/text_chunks.h>
@@ -174,8 +179,72 @@ std::string_view bodyIndentOf(bool isMethod) { return isMethod ? "        " : " 
 
 }  // namespace
 
-StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMethod,
-                                          bool isDocumented) {
+// Everything the writer keeps of the records added, and how it writes them.
+struct StubWriter::State {
+  struct Parameter {
+    std::string name;
+    std::string type;
+    bool hasDefault = false;
+  };
+  // A docstring literal, indented and escaped as the stub writes it, in docStrings_.
+  struct DocString {
+    std::size_t chunk = 0;
+    std::size_t start = 0;
+    std::size_t size = 0;
+  };
+  struct Function {
+    std::string name;
+    std::vector<Parameter> parameters;
+    std::string returnType;
+    DocString docString;
+    bool isStatic = false;
+    bool isDocumented = true;
+  };
+  struct Class {
+    std::string name;
+    DocString docString;
+    std::vector<Function> methods;
+  };
+  // Where the text goes: all of it into `text`, or, with `out`, a chunk at a time into `out`.
+  struct Output {
+    std::string text;
+    std::ostream* out = nullptr;
+    void flushSome();
+  };
+
+  explicit State(DocStringStyle style) : style_(style) {}
+
+  void add(const FunctionDoc& record);
+  void add(const ClassDoc& record);
+  void addUndocumented(FunctionDoc record);
+  Function function(const FunctionDoc& record, bool isMethod, bool isDocumented);
+  Function method(const FunctionDoc& record, const std::string& className, bool isDocumented);
+  DocString keepDocString(std::string_view indent);
+  void appendDocString(std::string& text, const DocString& docString) const;
+  static std::size_t sizeOf(const Function& function);
+  std::string_view annotation(const std::string& pyType) const;
+  void write(Output& output) const;
+  void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
+                         bool isMethod) const;
+  void appendDefinition(std::string& text, const Function& function, bool isMethod,
+                        bool overloaded) const;
+
+  DocStringStyle style_;
+  // Every docstring literal, one after another, in chunks that never move.
+  std::vector<std::string> docStrings_;
+  // The docstring being rendered, and the layout's scratch space: kept to be reused.
+  std::string shown_;
+  std::string scratch_;
+  std::vector<Function> functions_;
+  std::vector<Class> classes_;
+  // The undocumented methods, by the name of their class.
+  std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
+  std::set<std::string, std::less<>> classNames_;
+  std::size_t textSize_ = 0;
+};
+
+StubWriter::State::Function StubWriter::State::function(const FunctionDoc& record, bool isMethod,
+                                                        bool isDocumented) {
   Function function;
   function.name = record.name;
   function.isStatic = isStaticDeclaration(record);
@@ -209,15 +278,16 @@ StubWriter::Function StubWriter::function(const FunctionDoc& record, bool isMeth
   return function;
 }
 
-StubWriter::DocString StubWriter::keepDocString(std::string_view indent) {
+StubWriter::State::DocString StubWriter::State::keepDocString(std::string_view indent) {
   detail::TextPlace place;
   std::string& chunk = detail::nextChunk(docStrings_, &place);
   appendDocStringLiteral(chunk, shown_, indent);
   return {place.chunk, place.offset, chunk.size() - place.offset};
 }
 
-StubWriter::Function StubWriter::method(const FunctionDoc& record, const std::string& className,
-                                        bool isDocumented) {
+StubWriter::State::Function StubWriter::State::method(const FunctionDoc& record,
+                                                      const std::string& className,
+                                                      bool isDocumented) {
   Function stubMethod = function(record, true, isDocumented);
   if (record.name == className) {
     stubMethod.name = "__init__";
@@ -226,13 +296,13 @@ StubWriter::Function StubWriter::method(const FunctionDoc& record, const std::st
   return stubMethod;
 }
 
-void StubWriter::add(const FunctionDoc& record) {
+void StubWriter::State::add(const FunctionDoc& record) {
   if (!detail::isPythonIdentifier(record.name)) return;
   functions_.push_back(function(record, false, true));
   textSize_ += sizeOf(functions_.back());
 }
 
-void StubWriter::addUndocumented(FunctionDoc record) {
+void StubWriter::State::addUndocumented(FunctionDoc record) {
   static const std::set<std::string_view> kStubNames = {"Any", "overload", "__getattr__"};
   if (!detail::isPythonIdentifier(record.name) || kStubNames.count(record.name)) return;
   if (record.className.empty()) {
@@ -246,11 +316,11 @@ void StubWriter::addUndocumented(FunctionDoc record) {
 }
 
 // About the size of the definition in the stub, so that the stub's text grows only once.
-std::size_t StubWriter::sizeOf(const Function& function) {
+std::size_t StubWriter::State::sizeOf(const Function& function) {
   return function.docString.size + function.name.size() + 96 + 48 * function.parameters.size();
 }
 
-void StubWriter::add(const ClassDoc& record) {
+void StubWriter::State::add(const ClassDoc& record) {
   if (!detail::isPythonIdentifier(record.name)) return;
   Class stubClass{record.name, {}, {}};
   shown_.clear();
@@ -272,11 +342,11 @@ void StubWriter::add(const ClassDoc& record) {
   classes_.push_back(std::move(stubClass));
 }
 
-void StubWriter::appendDocString(std::string& text, const DocString& docString) const {
+void StubWriter::State::appendDocString(std::string& text, const DocString& docString) const {
   text.append(detail::textAt(docStrings_, {docString.chunk, docString.start}, docString.size));
 }
 
-std::string_view StubWriter::annotation(const std::string& pyType) const {
+std::string_view StubWriter::State::annotation(const std::string& pyType) const {
   if (!hasAnnotationShape(pyType)) return "Any";
   for (std::size_t at = 0; at < pyType.size();) {
     std::size_t start = at;
@@ -291,8 +361,8 @@ std::string_view StubWriter::annotation(const std::string& pyType) const {
   return pyType;
 }
 
-void StubWriter::appendDefinition(std::string& text, const Function& function, bool isMethod,
-                                  bool overloaded) const {
+void StubWriter::State::appendDefinition(std::string& text, const Function& function, bool isMethod,
+                                         bool overloaded) const {
   std::string_view indent = indentOf(isMethod);
   if (overloaded) text.append(indent).append("@overload\n");
   if (function.isStatic) text.append(indent).append("@staticmethod\n");
@@ -321,9 +391,9 @@ void StubWriter::appendDefinition(std::string& text, const Function& function, b
 // Every function of the lists at the place of the first of its name; a name given more than once
 // is a set of overloads, in list order. An undocumented function named like a class is left out:
 // the stub cannot define both.
-void StubWriter::appendDefinitions(Output& output,
-                                   std::initializer_list<const std::vector<Function>*> lists,
-                                   bool isMethod) const {
+void StubWriter::State::appendDefinitions(Output& output,
+                                          std::initializer_list<const std::vector<Function>*> lists,
+                                          bool isMethod) const {
   std::unordered_map<std::string_view, std::vector<const Function*>> byName;
   std::vector<std::string_view> order;
   for (const std::vector<Function>* functions : lists) {
@@ -344,7 +414,7 @@ void StubWriter::appendDefinitions(Output& output,
   }
 }
 
-void StubWriter::Output::flushSome() {
+void StubWriter::State::Output::flushSome() {
   // A chunk this large costs one write, and the whole text is never held.
   constexpr std::size_t kChunk = std::size_t(1) << 20;
   if (!out || text.size() < kChunk) return;
@@ -352,7 +422,7 @@ void StubWriter::Output::flushSome() {
   text.clear();
 }
 
-void StubWriter::write(Output& output) const {
+void StubWriter::State::write(Output& output) const {
   output.text.append(
       "# Typed stub written by nibwell from the documentation comments of the headers.\n"
       "from typing import Any, overload\n"
@@ -376,16 +446,38 @@ void StubWriter::write(Output& output) const {
     output.out->write(output.text.data(), static_cast<std::streamsize>(output.text.size()));
 }
 
+StubWriter::StubWriter(DocStringStyle style) : state_(std::make_unique<State>(style)) {}
+
+StubWriter::~StubWriter() = default;
+
+StubWriter::StubWriter(const StubWriter& other) : state_(std::make_unique<State>(*other.state_)) {}
+
+StubWriter& StubWriter::operator=(const StubWriter& other) {
+  state_ = std::make_unique<State>(*other.state_);
+  return *this;
+}
+
+StubWriter::StubWriter(StubWriter&&) noexcept = default;
+StubWriter& StubWriter::operator=(StubWriter&&) noexcept = default;
+
+void StubWriter::add(const FunctionDoc& function) { state_->add(function); }
+
+void StubWriter::add(const ClassDoc& record) { state_->add(record); }
+
+void StubWriter::addUndocumented(FunctionDoc function) {
+  state_->addUndocumented(std::move(function));
+}
+
 std::string StubWriter::text() const {
-  Output output;
-  output.text.reserve(256 + textSize_);
-  write(output);
+  State::Output output;
+  output.text.reserve(256 + state_->textSize_);
+  state_->write(output);
   return std::move(output.text);
 }
 
 void StubWriter::writeTo(std::ostream& out) const {
-  Output output{{}, &out};
-  write(output);
+  State::Output output{{}, &out};
+  state_->write(output);
 }
 
 }  // namespace nibwell

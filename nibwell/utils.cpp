@@ -1,6 +1,9 @@
 #include <nibwell/utils.h>
 
-#include <nibwell/detail/os/file_output.h>
+#include <cerrno>
+#include <new>
+
+#include <nibwell/detail/os/atomic_file.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/read/element_readers.h>
 #include <nibwell/detail/read/line_source.h>
@@ -100,6 +103,18 @@ std::string textBeforeCommentEnd(const std::string& line) {
   return std::string(beforeCommentEnd(line));
 }
 
+// The library's writes answer true or false, and errno says why: the one place an OsError
+// becomes errno.
 bool writeTextToFile(const std::string& path, const std::string& text, int mode) {
-  return nibwell::detail::writeTextToPath(path, text, mode == 0);
+  try {
+    AtomicFile file(path, mode == 0 ? AtomicFile::Mode::append : AtomicFile::Mode::replace);
+    file.write(text.data(), text.size());
+    file.commit();
+    return true;
+  } catch (const OsError& error) {
+    errno = error.code().value();
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+  }
+  return false;
 }

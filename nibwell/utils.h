@@ -87,8 +87,15 @@ NIBWELL_EXPORT std::string readDocStringBlock(std::istream* stream, std::string 
 // The part of a line before its first "*/" (the whole line when it has none).
 NIBWELL_EXPORT std::string textBeforeCommentEnd(const std::string& line);
 
-// Writes the text to the file, appending when mode is 0 and truncating otherwise. Returns true
-// when the file was opened and the whole text written.
+// Writes the text to the file, appending when mode is 0 and truncating otherwise, as the command
+// writes its outputs: the file is replaced in one step by a new file beside it, which holds the
+// text, or for an append the file's old content and the text, copied under an exclusive lock
+// (flock) that appenders, the command's --append among them, wait for. So a failure or a signal
+// leaves the file as it was, never with part of the text. The new file keeps the old one's mode
+// and, as far as the caller may give it, its owner; a link is followed to its file. The
+// directory must take a new file, and an append needs a file the caller may read and write.
+// /dev/stdout, /dev/fd/N and any path that is no regular file (a device, a pipe) are written
+// directly. Returns true when the whole text was written; false with errno telling why.
 NIBWELL_EXPORT bool writeTextToFile(const std::string& path, const std::string& text, int mode);
 
 #endif  // NIBWELL_UTILS_H_

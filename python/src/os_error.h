@@ -11,23 +11,18 @@
 // ENOENT, ...), with the path as its filename.
 [[noreturn]] void raiseOSError(int error, const PathText& path);
 
-// Raises the OSError of a failed write to `path`: that of `error`, or an EIO error that says
-// the text was not all written when no errno tells why.
-[[noreturn]] void raiseWriteError(int error, const PathText& path);
-
-// Runs a write of the library, which answers a failure with false; errno tells why when the
-// stream set it. The write runs without the GIL, so that a slow file (a FIFO, a network
-// file system) holds up no other thread: it must touch no Python object.
+// Runs a path write of the library, which answers a failure with false and errno telling why.
+// The write runs without the GIL, so that a slow file (a FIFO, a network file system) holds up
+// no other thread: it must touch no Python object.
 template <typename Write>
 void writeOrRaise(const PathText& path, Write write) {
   int error = 0;
   {
     pybind11::gil_scoped_release released;
-    errno = 0;
     if (write()) return;
     error = errno;
   }
-  raiseWriteError(error, path);
+  raiseOSError(error, path);
 }
 
 #endif  // NIBWELL_PYTHON_OS_ERROR_H_

@@ -370,6 +370,17 @@ def test_bad_paths_and_types_fail_and_touch_nothing(workspace, setup, arguments,
     assert snapshot(workspace) == before
 
 
+def test_standard_input_that_cannot_be_read(workspace):
+    # A directory as standard input opens, and each read fails: the reason is the system's own.
+    def directory_as_standard_input():
+        os.dup2(os.open(workspace, os.O_RDONLY), 0)
+
+    result = run("-o", "out.i", "-", cwd=workspace, preexec_fn=directory_as_standard_input)
+    assert (result.returncode, result.stdout) == (2, "")
+    assert result.stderr == "nibwell: error: <stdin>: cannot be read: Is a directory\n"
+    assert snapshot(workspace) == {}
+
+
 GOOD_DIRECTIVE = directive(b"f", b"f()")
 LONG_NAME = "o" * 248 + ".i"
 

@@ -180,6 +180,14 @@ def test_permission_errors(workspace):
     result = run(secret, as_user=True)
     assert result.returncode == 2
     assert result.stderr == f"nibwell: error: {secret}: cannot be read: Permission denied\n"
+    # A header in a directory the user cannot enter cannot even be looked at.
+    closed = workspace / "closed"
+    closed.mkdir(mode=0o700)
+    hidden = closed / "hidden.h"
+    hidden.write_text(HEADER)
+    result = run(hidden, as_user=True)
+    assert result.returncode == 2
+    assert result.stderr == f"nibwell: error: {hidden}: Permission denied\n"
     locked = workspace / "locked"
     locked.mkdir(mode=0o755)
     result = run("-o", locked / "out.i", header, as_user=True)

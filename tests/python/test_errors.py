@@ -3,6 +3,7 @@
 import errno
 import io
 import os
+import signal
 import stat
 import subprocess
 import sys
@@ -95,15 +96,17 @@ def test_stream_from_a_missing_file(tmp_path):
         nibwell.InputStream.from_file(tmp_path / "missing.h")
 
 
-# The library's path writes, in a fresh interpreter whose file size limit makes the write fail
-# past 4 KiB, as a full disk would.
+# The library's path writes, in a fresh interpreter whose file size limit stops the write past
+# 4 KiB: as a full disk would (SIGXFSZ ignored, the write fails), or as a signal that ends the
+# program mid-write (SIGXFSZ at its default action). An append is no exception.
 @pytest.mark.parametrize("mode", [0, 1], ids=["append", "replace"])
-def test_a_failed_write_leaves_the_file_as_it_was(tmp_path, mode):
+@pytest.mark.parametrize("action", ["SIG_IGN", "SIG_DFL"], ids=["write fails", "signal ends it"])
+def test_a_failed_write_leaves_the_file_as_it_was(tmp_path, mode, action):
     out = tmp_path / "out.i"
     out.write_bytes(b"old")
     code = (
         "import resource, signal, nibwell\n"
-        "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)\n"
+        f"signal.signal(signal.SIGXFSZ, signal.{action})\n"
         "resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))\n"
         "try:\n"
         f"    nibwell.writeTextToFile({str(out)!r}, 'x' * 10000, {mode})\n"
@@ -111,7 +114,10 @@ def test_a_failed_write_leaves_the_file_as_it_was(tmp_path, mode):
         "    print(error.strerror, error.filename)\n"
     )
     result = run_python(code, env=dict(os.environ), cwd=tmp_path)
-    assert result.stdout == f"File too large {out}\n", result.stderr
+    if action == "SIG_IGN":
+        assert result.stdout == f"File too large {out}\n", result.stderr
+    else:
+        assert result.returncode == -signal.SIGXFSZ, result.stderr
     assert out.read_bytes() == b"old"
     assert os.listdir(tmp_path) == ["out.i"]
 

@@ -8,13 +8,14 @@
 #include <CLI/CLI.hpp>
 
 #include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/command/command_output.h>
 #include <nibwell/detail/command/documented_classes.h>
 #include <nibwell/detail/command/header_inputs.h>
 #include <nibwell/detail/command/input_file.h>
-#include <nibwell/detail/command/output_file.h>
 #include <nibwell/detail/command/output_paths.h>
 #include <nibwell/detail/command/type_tables.h>
 #include <nibwell/detail/command/warnings.h>
+#include <nibwell/detail/os/os_error.h>
 #include <nibwell/detail/os/signal_cleanup.h>
 #include <nibwell/nibwell.h>
 
@@ -167,11 +168,7 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
     if (header.text) {
       reader.readText(*header.text, header.name, examples, writers, onDiagnostic);
     } else {
-      try {
-        reader.readFile(header.path, examples, writers, onDiagnostic);
-      } catch (const std::system_error& error) {
-        throw CommandError(header.path + ": cannot be read: " + error.code().message());
-      }
+      reader.readFile(header.path, examples, writers, onDiagnostic);
     }
     printer.flush();
     writers.headerDone();
@@ -231,10 +228,10 @@ int checkOutputs(const Options& options, const TypeTables& tables, std::ostream&
 
 int writeOutputs(const Options& options, const TypeTables& tables, std::ostream& out,
                  std::ostream& err) {
-  std::optional<OutputFile> interfaceFile;
+  std::optional<CommandOutput> interfaceFile;
   if (writesInterfaceFile(options)) {
-    interfaceFile.emplace(options.output,
-                          options.append ? OutputFile::Mode::append : OutputFile::Mode::replace);
+    interfaceFile.emplace(options.output, options.append ? CommandOutput::Mode::append
+                                                         : CommandOutput::Mode::replace);
   }
   // Standard output cannot be taken back: when warnings can be errors, the text waits for them.
   std::ostringstream held;
@@ -247,7 +244,7 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
   Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
   if (writesStubFile(options)) {
-    OutputFile stubFile(options.stubs, OutputFile::Mode::replace);
+    CommandOutput stubFile(options.stubs, CommandOutput::Mode::replace);
     stub.writeTo(stubFile.stream());
     stubFile.commit();
   }
@@ -255,7 +252,7 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
   if (toStandardOutput) out << held.str();
   if (options.stubs == "-") stub.writeTo(out);
   if ((toStandardOutput || options.stubs == "-") && !out.flush()) {
-    throw CommandError("standard output: cannot write");
+    throw OsError(OsError::Operation::write, "standard output", 0);
   }
   return 0;
 }
@@ -321,16 +318,19 @@ int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std
     err << "nibwell: error: " << error.what() << "\nRun with --help for more information.\n";
     return 2;
   }
+  std::string message;
   try {
     return detail::run(options, out, err);
   } catch (const detail::CommandError& error) {
-    err << "nibwell: error: " << error.what() << "\n";
-    return 2;
+    message = error.what();
+  } catch (const detail::OsError& error) {
+    message = detail::messageOf(error);
   } catch (const std::bad_alloc&) {
     // The outputs were unwound as they were: nothing half-written is left.
-    err << "nibwell: error: out of memory\n";
-    return 2;
+    message = "out of memory";
   }
+  err << "nibwell: error: " << message << "\n";
+  return 2;
 }
 
 void removeFilesOnSignal() { detail::removeRegisteredFiles(); }

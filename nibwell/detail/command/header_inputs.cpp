@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
 #include <nibwell/detail/command/command_error.h>
 #include <nibwell/detail/command/input_file.h>
+#include <nibwell/detail/os/os_error.h>
 
 namespace fs = std::filesystem;
 
@@ -32,7 +32,7 @@ std::vector<fs::path> headersUnder(const std::string& directory) {
   } catch (const fs::filesystem_error& error) {
     // A directory that cannot be listed would leave its headers out unseen.
     std::string path = error.path1().empty() ? directory : error.path1().string();
-    throw CommandError(path + ": cannot be read: " + error.code().message());
+    throw OsError(OsError::Operation::read, path, error.code().value());
   }
   if (headers.empty()) {
     throw CommandError(directory + ": is a directory without headers (*.h, *.hh, *.hpp, *.hxx)");

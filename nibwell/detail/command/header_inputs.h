@@ -22,8 +22,8 @@ struct HeaderInput {
 
 // The headers of the command line's arguments, in order: "-" reads standard input, a pipe is read
 // whole, and a directory stands for its headers (*.h, *.hh, *.hpp, *.hxx), found recursively, in
-// sorted order. Throws CommandError naming the path for anything that cannot be read (a device,
-// a directory without headers, "-" given twice), before any output is opened.
+// sorted order. Throws CommandError or OsError naming the path for anything that cannot be read (a
+// device, a directory without headers, "-" given twice), before any output is opened.
 std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments);
 
 }  // namespace nibwell::detail

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/os/os_error.h>
 
 namespace nibwell::detail {
 
@@ -21,7 +21,7 @@ std::filesystem::file_status existingStatus(const std::string& path, const char*
   if (status.type() == std::filesystem::file_type::not_found) {
     throw CommandError(path + ": no such " + what);
   }
-  if (error) throw CommandError(path + ": " + error.message());
+  if (error) throw OsError(OsError::Operation::look, path, error.value());
   return status;
 }
 
@@ -34,7 +34,7 @@ void checkInputFile(const std::string& path) {
     throw CommandError(path + ": is not a regular file");
   }
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw CommandError(path + ": cannot be read: " + std::strerror(errno));
+  if (!file) throw OsError(OsError::Operation::read, path, errno);
 }
 
 void checkInputDirectory(const std::string& path) {
@@ -46,11 +46,11 @@ void checkInputDirectory(const std::string& path) {
 namespace {
 
 std::string readOpenedFile(std::ifstream& file, const std::string& path) {
-  if (!file) throw CommandError(path + ": cannot be read: " + std::strerror(errno));
+  if (!file) throw OsError(OsError::Operation::read, path, errno);
   std::ostringstream content;
   // An empty file inserts nothing, which sets the failbit of `content`: not an error.
   content << file.rdbuf();
-  if (file.bad()) throw CommandError(path + ": cannot be read");
+  if (file.bad()) throw OsError(OsError::Operation::read, path, 0);
   return content.str();
 }
 
@@ -74,8 +74,7 @@ std::string readStandardInput() {
     ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
     if (count == 0) return text;
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0)
-      throw CommandError(std::string("<stdin>: cannot be read: ") + std::strerror(errno));
+    if (count < 0) throw OsError(OsError::Operation::read, "<stdin>", errno);
     text.append(block, static_cast<std::size_t>(count));
   }
 }

@@ -1,4 +1,5 @@
-// Reading the command's input files, with the errors a user can act on. Not installed.
+// Reading the command's input files, with the errors a user can act on: CommandError for what a
+// path names, OsError for what the system refuses. Not installed.
 #ifndef NIBWELL_DETAIL_INPUT_FILE_H_
 #define NIBWELL_DETAIL_INPUT_FILE_H_
 
@@ -6,7 +7,7 @@
 
 namespace nibwell::detail {
 
-// Throws CommandError naming the path unless it is a regular file that can be opened for
+// Throws naming the path unless it is a regular file that can be opened for
 // reading: a directory, a device or a pipe is refused, since the readers would block on it or
 // never reach its end.
 void checkInputFile(const std::string& path);

@@ -6,12 +6,11 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <variant>
 
 #include <nibwell/detail/command/command_error.h>
-#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/os/atomic_file.h>
 
 namespace fs = std::filesystem;
 
@@ -41,7 +40,7 @@ std::optional<FileKey> fileKey(const std::string& path) {
   }
   try {
     return fs::weakly_canonical(fs::absolute(findOutputTarget(path).path)).string();
-  } catch (const std::system_error&) {
+  } catch (const OsError&) {
     // It cannot be written; opening it will say why.
     return path;
   }

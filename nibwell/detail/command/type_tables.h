@@ -29,8 +29,8 @@ void addClassTypes(const std::set<std::string>& classNames,
 // `fileName` when the text is not JSON (with line and column) or not of that shape.
 void addTypeTables(const std::string& text, const std::string& fileName, TypeTables& tables);
 
-// Reads the types file at `path` and adds its entries as addTypeTables() does. Throws
-// CommandError when the file cannot be read.
+// Reads the types file at `path` and adds its entries as addTypeTables() does. Throws as
+// readInputFile() does when the file cannot be read.
 void loadTypeTables(const std::string& path, TypeTables& tables);
 
 }  // namespace nibwell::detail

@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
+
+#include <nibwell/detail/os/os_error.h>
 
 namespace nibwell::detail {
 
@@ -33,7 +34,7 @@ HeaderFile::HeaderFile(const std::string& path) {
     if (mapped == MAP_FAILED) {
       int error = errno;
       ::close(fd);
-      throw std::system_error(error, std::generic_category(), path);
+      throw OsError(OsError::Operation::read, path, error);
     }
     ::madvise(mapped, size, MADV_SEQUENTIAL);
     bytes_ = std::string_view(static_cast<const char*>(mapped), size);

@@ -9,8 +9,8 @@ namespace nibwell::detail {
 
 // A header file's bytes, read in place where the file can be mapped. What is not a regular file
 // that can be opened reads as empty: a directory, a device or a pipe could block or never end.
-// A regular file that cannot be mapped (out of memory or address space) throws std::system_error
-// naming the path: its content is never silently taken for empty.
+// A regular file that cannot be mapped (out of memory or address space) throws OsError naming the
+// path: its content is never silently taken for empty.
 class HeaderFile {
  public:
   explicit HeaderFile(const std::string& path);

@@ -42,10 +42,10 @@ RemovedOnSignal::~RemovedOnSignal() {
   if (slot_ >= 0) slots[slot_].state.store(kFree);
 }
 
-SignalsHeld::SignalsHeld(const int* signals, std::size_t count) {
+SignalsHeld::SignalsHeld(CleanupSignals signals) {
   sigset_t held;
   sigemptyset(&held);
-  for (std::size_t i = 0; i < count; ++i) sigaddset(&held, signals[i]);
+  for (std::size_t i = 0; i < signals.count; ++i) sigaddset(&held, signals.signals[i]);
   pthread_sigmask(SIG_BLOCK, &held, &previous_);
 }
 

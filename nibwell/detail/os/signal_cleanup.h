@@ -27,13 +27,17 @@ class RemovedOnSignal {
 // Removes every file a RemovedOnSignal names now. Safe in a signal handler.
 void removeRegisteredFiles();
 
+// The signals whose handlers call removeRegisteredFiles(): the program's list, or none.
+struct CleanupSignals {
+  const int* signals = nullptr;
+  std::size_t count = 0;
+};
+
 // Holds off `signals` in this thread while it lives, so that no handler runs in the moment a file
 // gets or gives up the name it would remove.
 class SignalsHeld {
  public:
-  template <std::size_t N>
-  explicit SignalsHeld(const int (&signals)[N]) : SignalsHeld(signals, N) {}
-  SignalsHeld(const int* signals, std::size_t count);
+  explicit SignalsHeld(CleanupSignals signals);
   ~SignalsHeld();
   SignalsHeld(const SignalsHeld&) = delete;
   SignalsHeld& operator=(const SignalsHeld&) = delete;

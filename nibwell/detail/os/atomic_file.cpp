@@ -1,16 +1,15 @@
-#include <nibwell/detail/os/file_output.h>
+#include <nibwell/detail/os/atomic_file.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <regex>
-#include <system_error>
 #include <utility>
 
 namespace nibwell::detail {
@@ -19,13 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kCannotWrite[] = "cannot write";
-
 // As the kernel counts: a longer chain of links is a loop.
 constexpr int kMaxLinks = 40;
 
-[[noreturn]] void throwError(int error, const std::string& what) {
-  throw std::system_error(error, std::generic_category(), what);
+[[noreturn]] void throwWriteError(const std::string& path, int error) {
+  throw OsError(OsError::Operation::write, path, error);
 }
 
 std::string directoryOf(const std::string& path) {
@@ -61,14 +58,16 @@ std::optional<DescriptorLink> descriptorLink(const std::string& link) {
 std::string linkTarget(const std::string& link) {
   std::error_code error;
   fs::path target = fs::read_symlink(link, error);
-  if (error) throwError(error.value(), kCannotWrite);
+  if (error) throwWriteError(link, error.value());
   return target.is_absolute() ? target.string() : (fs::path(link).parent_path() / target).string();
 }
 
 // Gives `create` fresh hidden names in `directory` until it takes one, and returns that name.
-// `create` answers whether it made the file; it fails with EEXIST when the name is taken.
+// `create` answers whether it made the file; it fails with EEXIST when the name is taken. Any
+// other failure is thrown as an `operation` on `target`.
 template <typename Create>
-std::string takeFreshName(const std::string& directory, Create create, const std::string& what) {
+std::string takeFreshName(const std::string& directory, Create create, OsError::Operation operation,
+                          const std::string& target) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
@@ -77,7 +76,7 @@ std::string takeFreshName(const std::string& directory, Create create, const std
     std::string name = directory + "/.nibwell-";
     for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
     if (create(name.c_str())) return name;
-    if (errno != EEXIST) throwError(errno, what);
+    if (errno != EEXIST) throw OsError(operation, target, errno, directory);
   }
 }
 
@@ -91,47 +90,59 @@ void takeOwner(int descriptor, const struct stat& existing) {
 }
 
 // Opens the file at `path`, which is regular or missing, creating it when missing.
-FileDescriptor openOrCreate(const std::string& path, int flags, bool& created) {
+FileDescriptor openOrCreate(const std::string& path, bool& created) {
   for (;;) {
-    int descriptor = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     created = descriptor >= 0;
     if (created) return FileDescriptor(descriptor);
-    if (errno != EEXIST) throwError(errno, kCannotWrite);
-    descriptor = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (errno != EEXIST) throwWriteError(path, errno);
+    descriptor = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0) return FileDescriptor(descriptor);
     // Removed between the two: make it again.
-    if (errno != ENOENT) throwError(errno, kCannotWrite);
+    if (errno != ENOENT) throwWriteError(path, errno);
   }
 }
 
-// Cuts the file back to its size when the lock was taken: appenders wait for the lock, so the
-// bytes after that are this append's own. Should the cut fail, the write's error is still the
-// one to report.
-void takeBack(const AppendLock& lock) {
-  [[maybe_unused]] int result = ::ftruncate(lock.descriptor(), lock.status().st_size);
+// Opens a descriptor or device target for writing: a copy of the descriptor, or the device
+// opened for appending or (where that means anything) truncating.
+FileDescriptor openDirectly(const OutputTarget& target, bool append) {
+  int descriptor =
+      target.kind == OutputTarget::Kind::descriptor
+          ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
+          : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
+  if (descriptor < 0) throwWriteError(target.path, errno);
+  return FileDescriptor(descriptor);
 }
 
-void appendUnderLock(const std::string& path, const std::string& text) {
-  AppendLock lock(path, O_WRONLY | O_APPEND);
+void writeAll(int descriptor, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) throwWriteError("", errno);
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+// Copies the whole file `from`, from its start, to the end of `to`.
+void copyFile(int from, int to) {
+  off_t offset = 0;
+  for (;;) {
+    ssize_t copied = ::sendfile(to, from, &offset, 1 << 30);
+    if (copied == 0) return;
+    if (copied < 0 && errno != EINTR) throwWriteError("", errno);
+  }
+}
+
+// Runs `step`, naming its failure by `path`: the pieces of a write work where the links of the
+// path lead, and the error names the path the caller gave.
+template <typename Step>
+void namingFailures(const std::string& path, Step step) {
   try {
-    writeAll(lock.descriptor(), text.data(), text.size());
-  } catch (const std::system_error&) {
-    takeBack(lock);
-    throw;
+    step();
+  } catch (const OsError& error) {
+    throw error.at(path);
   }
-  lock.keep();
-}
-
-void replace(const OutputTarget& target, const std::string& text) {
-  ReplacementFile replacement(target.path, target.status ? &*target.status : nullptr);
-  writeAll(replacement.descriptor(), text.data(), text.size());
-  replacement.commit();
-}
-
-void writeDirectly(const OutputTarget& target, const std::string& text, bool append) {
-  FileDescriptor file = openDirectly(target, append);
-  writeAll(file.get(), text.data(), text.size());
-  file.close();
 }
 
 }  // namespace
@@ -141,10 +152,10 @@ OutputTarget findOutputTarget(const std::string& path) {
   for (int links = 0; links <= kMaxLinks; ++links) {
     struct stat status;
     if (::lstat(current.c_str(), &status) != 0) {
-      if (errno != ENOENT) throwError(errno, kCannotWrite);
+      if (errno != ENOENT) throwWriteError(path, errno);
       return {OutputTarget::Kind::file, current, std::nullopt};
     }
-    if (S_ISDIR(status.st_mode)) throwError(EISDIR, kCannotWrite);
+    if (S_ISDIR(status.st_mode)) throwWriteError(path, EISDIR);
     if (S_ISREG(status.st_mode)) return {OutputTarget::Kind::file, current, status};
     if (!S_ISLNK(status.st_mode)) return {OutputTarget::Kind::device, path, std::nullopt};
     if (std::optional<DescriptorLink> link = descriptorLink(current)) {
@@ -153,7 +164,7 @@ OutputTarget findOutputTarget(const std::string& path) {
     }
     current = linkTarget(current);
   }
-  throwError(ELOOP, kCannotWrite);
+  throwWriteError(path, ELOOP);
 }
 
 FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
@@ -170,43 +181,22 @@ FileDescriptor::~FileDescriptor() {
 
 void FileDescriptor::close() {
   // Linux releases the descriptor even when close() is interrupted.
-  if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) {
-    throwError(errno, kCannotWrite);
-  }
-}
-
-FileDescriptor openDirectly(const OutputTarget& target, bool append) {
-  int descriptor =
-      target.kind == OutputTarget::Kind::descriptor
-          ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
-          : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
-  if (descriptor < 0) throwError(errno, kCannotWrite);
-  return FileDescriptor(descriptor);
-}
-
-void writeAll(int descriptor, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(descriptor, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throwError(errno, kCannotWrite);
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
+  if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) throwWriteError("", errno);
 }
 
 RemovedPath::~RemovedPath() {
   if (!path.empty()) ::unlink(path.c_str());
 }
 
-AppendLock::AppendLock(std::string path, int flags) : path_(std::move(path)) {
+AppendLock::AppendLock(std::string path) : path_(std::move(path)) {
   for (;;) {
     bool created;
-    file_ = openOrCreate(path_, flags, created);
+    file_ = openOrCreate(path_, created);
     created_.path = created ? path_ : "";
     while (::flock(file_.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) throwError(errno, kCannotWrite);
+      if (errno != EINTR) throwWriteError(path_, errno);
     }
-    if (::fstat(file_.get(), &status_) != 0) throwError(errno, kCannotWrite);
+    if (::fstat(file_.get(), &status_) != 0) throwWriteError(path_, errno);
     // While this one waited, another appender may have renamed a new file over the path, or
     // removed the one it created: then the file now at the path is the one to lock.
     struct stat named;
@@ -223,23 +213,23 @@ ReplacementFile::ReplacementFile(std::string target, const struct stat* existing
   // An unnamed file leaves nothing behind, whatever ends the program.
   int descriptor = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   int error = errno;
-  std::string cannotCreate =
-      existing ? "cannot be replaced: no new file can be made in " + directory : kCannotWrite;
+  // An existing file that cannot be replaced is told apart: it could be written in place.
+  OsError::Operation creating = existing ? OsError::Operation::replace : OsError::Operation::write;
   if (descriptor < 0 && (error == EOPNOTSUPP || error == EISDIR)) {
     // The file system has no unnamed files.
     auto create = [&](const char* name) {
       descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       return descriptor >= 0;
     };
-    name_.path = takeFreshName(directory, create, cannotCreate);
+    name_.path = takeFreshName(directory, create, creating, target_);
   } else if (descriptor < 0) {
-    throwError(error, cannotCreate);
+    throw OsError(creating, target_, error, directory);
   }
   file_ = FileDescriptor(descriptor);
   if (existing) {
     takeOwner(descriptor, *existing);
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-    if (::fchmod(descriptor, existing->st_mode & 07777) != 0) throwError(errno, kCannotWrite);
+    if (::fchmod(descriptor, existing->st_mode & 07777) != 0) throwWriteError(target_, errno);
   }
 }
 
@@ -249,30 +239,64 @@ void ReplacementFile::commit() {
     auto link = [&](const char* name) {
       return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
     };
-    name_.path = takeFreshName(directoryOf(target_), link, kCannotWrite);
+    name_.path = takeFreshName(directoryOf(target_), link, OsError::Operation::write, target_);
   }
   file_.close();
-  if (::rename(name_.path.c_str(), target_.c_str()) != 0) throwError(errno, kCannotWrite);
+  if (::rename(name_.path.c_str(), target_.c_str()) != 0) throwWriteError(target_, errno);
   name_.path.clear();
 }
 
-bool writeTextToPath(const std::string& path, const std::string& text, bool append) {
-  try {
-    OutputTarget target = findOutputTarget(path);
-    if (target.kind != OutputTarget::Kind::file) {
-      writeDirectly(target, text, append);
-    } else if (append) {
-      appendUnderLock(target.path, text);
-    } else {
-      replace(target, text);
-    }
-    return true;
-  } catch (const std::system_error& error) {
-    errno = error.code().value();
-  } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
+AtomicFile::AtomicFile(const std::string& path, Mode mode, CleanupSignals signals)
+    : path_(path), signals_(signals) {
+  namingFailures(path_, [&] { open(mode); });
+}
+
+AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::open(Mode mode) {
+  OutputTarget target = findOutputTarget(path_);
+  if (target.kind != OutputTarget::Kind::file) {
+    direct_ = openDirectly(target, mode == Mode::append);
+    descriptor_ = direct_.get();
+    return;
   }
-  return false;
+  const struct stat* existing = target.status ? &*target.status : nullptr;
+  if (mode == Mode::append) {
+    lock_.emplace(target.path);
+    if (lock_->created()) removeOnSignal(createdForLock_, lock_->path());
+    existing = &lock_->status();
+  }
+  {
+    SignalsHeld held(signals_);
+    replacement_.emplace(target.path, existing);
+    if (!replacement_->name().empty()) removeOnSignal(hiddenFile_, replacement_->name());
+  }
+  descriptor_ = replacement_->descriptor();
+  // The appended text goes after a copy: the file is replaced by its old content and the whole
+  // text at once, so that a write that fails or is killed leaves it as it was.
+  if (lock_) copyFile(lock_->descriptor(), descriptor_);
+}
+
+void AtomicFile::removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path) {
+  if (signals_.count > 0) entry.emplace(path);
+}
+
+void AtomicFile::write(const char* data, std::size_t size) {
+  namingFailures(path_, [&] { writeAll(descriptor_, data, size); });
+}
+
+void AtomicFile::commit() {
+  namingFailures(path_, [&] {
+    if (!replacement_) {
+      direct_.close();
+      return;
+    }
+    SignalsHeld held(signals_);
+    replacement_->commit();
+    if (lock_) lock_->keep();
+    hiddenFile_.reset();
+    createdForLock_.reset();
+  });
 }
 
 }  // namespace nibwell::detail

@@ -1,17 +1,20 @@
-// Writing to a path so that a failure leaves the file as it was: a replacement is written beside
-// the file and renamed over it, an append takes back its own bytes. The library's path writes
-// are made here, and the command builds its outputs on the same pieces. Not installed.
+// Writing to a path so that a failure, or a signal that ends the program, leaves the file as it
+// was: AtomicFile, the one way both the library's path writes and the command's outputs are
+// written, and the pieces it is made of. Not installed.
 //
-// Failures are thrown as std::system_error: the code is the errno, the text says what could
-// not be done ("cannot write", "cannot be replaced: ...").
-#ifndef NIBWELL_DETAIL_FILE_OUTPUT_H_
-#define NIBWELL_DETAIL_FILE_OUTPUT_H_
+// Failures are thrown as OsError: a write, or the replace of an existing file whose directory
+// takes no new file.
+#ifndef NIBWELL_DETAIL_ATOMIC_FILE_H_
+#define NIBWELL_DETAIL_ATOMIC_FILE_H_
 
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include <nibwell/detail/os/os_error.h>
+#include <nibwell/detail/os/signal_cleanup.h>
 
 namespace nibwell::detail {
 
@@ -54,20 +57,12 @@ class FileDescriptor {
 
   int get() const { return descriptor_; }
 
-  // Closes it now. Throws "cannot write" when the close reports a failed write, as network
-  // file systems do.
+  // Closes it now. Throws when the close reports a failed write, as network file systems do.
   void close();
 
  private:
   int descriptor_ = -1;
 };
-
-// Opens a descriptor or device target for writing: a copy of the descriptor, or the device
-// opened for appending or (where that means anything) truncating.
-FileDescriptor openDirectly(const OutputTarget& target, bool append);
-
-// Writes all `size` bytes, or throws "cannot write".
-void writeAll(int descriptor, const char* data, std::size_t size);
 
 // A path that is removed when this goes, unless it was emptied: a member that takes a file
 // with its object, also when the object's constructor fails after making the file.
@@ -78,12 +73,12 @@ struct RemovedPath {
 
 // An exclusive lock (flock) on the regular file at `path`, for appending to it; the file is
 // created when missing. Appenders that take the lock never write at once, and a file renamed
-// over the path while one waited is locked anew. The file is opened with `flags` (O_RDWR, or
-// O_WRONLY | O_APPEND). A file the lock created is removed again when the lock goes without
-// keep(), so that a failed append leaves no trace.
+// over the path while one waited is locked anew. The file is opened for reading and writing, so
+// that a file the user may not write is refused, not replaced. A file the lock created is
+// removed again when the lock goes without keep(), so that a failed append leaves no trace.
 class AppendLock {
  public:
-  AppendLock(std::string path, int flags);
+  explicit AppendLock(std::string path);
   AppendLock(const AppendLock&) = delete;
   AppendLock& operator=(const AppendLock&) = delete;
 
@@ -107,9 +102,9 @@ class AppendLock {
 // A new file that is to replace the one at `target`: unnamed until commit() names it and renames
 // it over the target (where the file system has no unnamed files, it has a hidden name beside
 // the target from the start). It has the owner (where the user may give it) and mode of
-// `existing`, or those of any new file when that is null. Throws "cannot write" when no file
-// can be made and the target does not exist, "cannot be replaced: ..." when it does. Going
-// without commit(), it takes the file with it.
+// `existing`, or those of any new file when that is null. Throws a write error when no file can
+// be made and the target does not exist, a replace error when it does. Going without commit(),
+// it takes the file with it.
 class ReplacementFile {
  public:
   ReplacementFile(std::string target, const struct stat* existing);
@@ -120,8 +115,8 @@ class ReplacementFile {
   // Its hidden name beside the target, or empty while it has none.
   const std::string& name() const { return name_.path; }
 
-  // Closes the file and renames it over the target. Throws "cannot write" on failure, and the
-  // target is left as it was.
+  // Closes the file and renames it over the target. On failure it throws, and the target is
+  // left as it was.
   void commit();
 
  private:
@@ -130,11 +125,49 @@ class ReplacementFile {
   FileDescriptor file_;
 };
 
-// The library's path write. Replacing puts the whole text in place of the file at once, or
-// leaves the file as it was; appending adds the text under the lock, and takes back what it
-// added when a write fails. Returns false with errno set on failure.
-bool writeTextToPath(const std::string& path, const std::string& text, bool append);
+// An output being written through write(); nothing is final before commit().
+//
+// A regular or missing file is replaced in one step: the text goes to a new file beside it,
+// which commit() renames over it, with the old file's owner and mode. Appending takes an
+// exclusive lock on the file (other appenders wait), copies it into the new file and adds the
+// text there, so that it is replaced by its old content and the whole text, or not at all. A
+// link is followed to its file, also a dangling one. A descriptor of the program (/dev/stdout,
+// /dev/fd/N) is written through as it stands, anything else (a device, a pipe) directly;
+// neither is ever renamed over. An AtomicFile destroyed without commit() leaves the file as it
+// was. Every failure throws OsError naming the path as given.
+class AtomicFile {
+ public:
+  enum class Mode { replace, append };
+
+  // Opens the output; appending waits for the lock. With `signals`, those of the program's
+  // handlers that call removeRegisteredFiles(), the files a write makes beside the output are
+  // registered for them, and the signals are held while such a file gets or gives up its name.
+  AtomicFile(const std::string& path, Mode mode, CleanupSignals signals = {});
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Writes all `size` bytes.
+  void write(const char* data, std::size_t size);
+
+  // Makes the written text final.
+  void commit();
+
+ private:
+  void open(Mode mode);
+  void removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path);
+
+  std::string path_;
+  CleanupSignals signals_;
+  // Declared before the files they name, so that they are let go only after those are removed.
+  std::optional<RemovedOnSignal> createdForLock_;
+  std::optional<RemovedOnSignal> hiddenFile_;
+  FileDescriptor direct_;
+  std::optional<AppendLock> lock_;
+  std::optional<ReplacementFile> replacement_;
+  int descriptor_ = -1;
+};
 
 }  // namespace nibwell::detail
 
-#endif  // NIBWELL_DETAIL_FILE_OUTPUT_H_
+#endif  // NIBWELL_DETAIL_ATOMIC_FILE_H_
