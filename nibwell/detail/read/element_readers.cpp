@@ -99,7 +99,7 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
   std::string_view rest = text.substr(parameter.name.size());
   bool reporting = context.reporter.enabled();
   if (closes) {
-    parameter.description = readBlock(lines, std::string(rest) + "*/");
+    parameter.description = closingLineText(rest);
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }
@@ -127,13 +127,12 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
 }
 
 std::string readReturn(LineSource& lines, std::string_view tagLine) {
-  // A "@return" line that closes the comment is the whole element: the block reader is handed a
-  // line that still closes it, so that it reads nothing further.
+  // A "@return" line that closes the comment is the whole element: nothing further is read.
   bool closes = closesComment(tagLine);
   std::string cleaned;
   cleanLine(closes ? beforeCommentEnd(tagLine) : tagLine, cleaned);
-  std::string text(trimmedLeft(cleaned));
-  return readBlock(lines, closes ? text + "*/" : text);
+  std::string_view text = trimmedLeft(cleaned);
+  return closes ? closingLineText(text) : readBlock(lines, text);
 }
 
 bool readExampleTags(std::string& line, std::string_view original, std::size_t lineNumber,
