@@ -12,9 +12,6 @@ namespace nibwell::detail {
 
 namespace {
 
-constexpr std::string_view kClassTag = "@class";
-constexpr std::string_view kTypeTag = "@type{";
-
 // Where the line that holds the byte at `at` starts.
 std::size_t lineStart(std::string_view text, std::size_t at) {
   std::size_t feed = text.substr(0, at).rfind('\n');
@@ -35,13 +32,14 @@ void addClassName(std::string_view text, std::size_t at, DocumentedClasses& foun
     return;
   }
   std::string_view line = lineAt(text, start);
-  std::string_view name = trimmed(line.substr(line.find(kClassTag) + kClassTag.size()));
+  std::string_view word = wordOf(kClassTag);
+  std::string_view name = trimmed(line.substr(line.find(word) + word.size()));
   if (isPythonIdentifier(name)) found.names.emplace(name);
 }
 
 // The argument runs to the first "}" or the end of the line, as the readers take it.
 void addUsedType(std::string_view text, std::size_t at, DocumentedClasses& found) {
-  std::string_view argument = text.substr(at + kTypeTag.size());
+  std::string_view argument = text.substr(at + wordOf(kTypeTag).size() + 1);
   argument = argument.substr(0, argument.find_first_of("}\n"));
   if (found.usedTypes.find(argument) == found.usedTypes.end()) found.usedTypes.emplace(argument);
 }
@@ -49,10 +47,9 @@ void addUsedType(std::string_view text, std::size_t at, DocumentedClasses& found
 // One pass over the "@"s of the text, where both tags start.
 void addTags(std::string_view text, DocumentedClasses& found) {
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
-    std::string_view tag = text.substr(at, kTypeTag.size());
-    if (tag == kTypeTag) {
+    if (isArgumentTagAt(text, at, kTypeTag)) {
       addUsedType(text, at, found);
-    } else if (tag.substr(0, kClassTag.size()) == kClassTag) {
+    } else if (text.compare(at, wordOf(kClassTag).size(), wordOf(kClassTag)) == 0) {
       addClassName(text, at, found);
     }
   }

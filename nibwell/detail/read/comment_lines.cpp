@@ -7,25 +7,6 @@ namespace nibwell::detail {
 
 namespace {
 
-struct TagWord {
-  std::string_view word;
-  LineTag tag;
-};
-
-// Every tag word, without its "@". Each starts with a letter of its own: only one can match.
-constexpr TagWord kTagWords[] = {
-    {"param", kParamTag},
-    {"brief", kBriefTag},
-    {"note", kNoteTag},
-    {"return", kReturnTag},
-    {"PythonExample", kPythonExampleTag},
-    {"CppExample", kCppExampleTag},
-    {"type", kTypeTag},
-    {"class", kClassTag},
-    {"function", kFunctionTag},
-    {"NibwellIgnore", kIgnoreTag},
-};
-
 // The first `c` at or after `from`, found with memchr: these run on almost every line.
 const char* find(std::string_view line, std::size_t from, char c) {
   if (from >= line.size()) return nullptr;
@@ -46,11 +27,11 @@ unsigned tagsOf(std::string_view line) {
   unsigned tags = 0;
   for (const char* at = find(line, 0, '@'); at;
        at = find(line, static_cast<std::size_t>(at - line.data()) + 1, '@')) {
-    std::string_view after = line.substr(static_cast<std::size_t>(at - line.data()) + 1);
-    if (after.empty()) break;
+    std::string_view from = line.substr(static_cast<std::size_t>(at - line.data()));
+    if (from.size() < 2) break;
     for (const TagWord& tagWord : kTagWords) {
-      if (after[0] != tagWord.word[0]) continue;
-      if (after.substr(0, tagWord.word.size()) == tagWord.word) tags |= tagWord.tag;
+      if (from[1] != tagWord.word[1]) continue;
+      if (from.substr(0, tagWord.word.size()) == tagWord.word) tags |= tagWord.tag;
       break;
     }
   }
@@ -107,19 +88,32 @@ void cleanLine(std::string_view line, std::string& out) {
   // A tag word is looked for only when the line holds it. Taking one out can join the text around
   // it into another, so the tags are found again after each.
   unsigned tags = tagsOf(out);
-  const std::pair<LineTag, std::string_view> kRemoved[] = {
-      {kParamTag, "@param"}, {kBriefTag, "@brief"}, {kReturnTag, "@return"}, {kNoteTag, "@note"}};
-  for (const auto& [tag, word] : kRemoved) {
+  for (LineTag tag : {kParamTag, kBriefTag, kReturnTag, kNoteTag}) {
     if (!(tags & tag)) continue;
-    removeFirst(out, word);
+    removeFirst(out, wordOf(tag));
     tags = tagsOf(out);
   }
 }
 
-bool tagArgument(std::string_view line, std::string_view tag, std::string_view& argument) {
-  std::size_t tagStart = line.find(tag);
+bool isArgumentTagAt(std::string_view text, std::size_t at, LineTag tag) {
+  std::string_view word = wordOf(tag);
+  return text.compare(at, word.size(), word) == 0 && at + word.size() < text.size() &&
+         text[at + word.size()] == '{';
+}
+
+std::size_t findArgumentTag(std::string_view line, LineTag tag) {
+  std::string_view word = wordOf(tag);
+  for (std::size_t at = line.find(word); at != std::string_view::npos;
+       at = line.find(word, at + 1)) {
+    if (isArgumentTagAt(line, at, tag)) return at;
+  }
+  return std::string_view::npos;
+}
+
+bool tagArgument(std::string_view line, LineTag tag, std::string_view& argument) {
+  std::size_t tagStart = findArgumentTag(line, tag);
   if (tagStart == std::string_view::npos) return false;
-  std::size_t open = tagStart + tag.size();
+  std::size_t open = tagStart + wordOf(tag).size() + 1;
   argument = line.substr(open, line.find('}', open) - open);
   return true;
 }

@@ -38,7 +38,8 @@ void checkUnreadComment(LineSource& lines, std::string_view line, const ReadCont
     context.reporter.report(
         lines.lineNumber(), at, "unread-comment",
         messageOf({"a comment that opens with \"", opener, "\" is not read: open it with \"/*!\" ",
-                   "for its ", tags & kClassTag ? "@class" : "@function", " to be documented"}));
+                   "for its ", wordOf(tags & kClassTag ? kClassTag : kFunctionTag),
+                   " to be documented"}));
     return;
   }
 }
