@@ -24,7 +24,7 @@ struct BodyChecks {
   BraceDepth braces;
 };
 
-void checkBrief(const ReadContext& context, BodyChecks& checks, std::size_t lineNumber,
+void checkBrief(ReadContext& context, BodyChecks& checks, std::size_t lineNumber,
                 std::string_view line, const std::string& name) {
   if (checks.classCommentEnded) {
     context.reporter.reportAtTag(
@@ -65,7 +65,7 @@ void separateOverloads(std::vector<FunctionDoc> read, ClassDoc& record) {
 
 // Reads one line of the body, numbered `lineNumber`; returns whether it closes the body.
 bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumber,
-                  const ReadContext& context, BodyChecks& checks, ClassDoc& record,
+                  ReadContext& context, BodyChecks& checks, ClassDoc& record,
                   std::vector<FunctionDoc>& methods) {
   bool reporting = context.reporter.enabled();
   unsigned tags = tagsOf(line);
@@ -117,8 +117,7 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
 
 }  // namespace
 
-ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart start,
-                   int* openBraces) {
+ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start, int* openBraces) {
   ClassDoc record;
   record.namespaceName = context.namespaceName;
   BodyChecks checks;

@@ -37,7 +37,7 @@ void appendContinuation(std::string& text, std::string_view line) {
   text += after;
 }
 
-void reportMissingType(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+void reportMissingType(ReadContext& context, std::size_t lineNumber, std::string_view line,
                        const std::string& name) {
   context.reporter.reportAtTag(
       lineNumber, line, wordOf(kParamTag), "missing-type",
@@ -47,7 +47,7 @@ void reportMissingType(const ReadContext& context, std::size_t lineNumber, std::
 }
 
 bool readExampleTag(std::string& line, std::string_view original, std::size_t lineNumber,
-                    LineTag tag, const ReadContext& context, std::vector<ExampleText>& examples) {
+                    LineTag tag, ReadContext& context, std::vector<ExampleText>& examples) {
   if (!contains(line, wordOf(tag))) return false;
   std::string path = exampleFileName(line, context.exampleDirectory);
   const ExampleFile& file = context.examples.read(context.exampleDirectory, path);
@@ -85,7 +85,7 @@ std::string readBlock(LineSource& lines, std::string_view tagLine) {
 }
 
 ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
-                           const ReadContext& context) {
+                           ReadContext& context) {
   ParameterDoc parameter;
   // A "@param" line that closes the comment is the whole element: nothing after the "*/" belongs
   // to it, and no "@type" line can follow inside the comment.
@@ -135,7 +135,7 @@ std::string readReturn(LineSource& lines, std::string_view tagLine) {
 }
 
 bool readExampleTags(std::string& line, std::string_view original, std::size_t lineNumber,
-                     const ReadContext& context, std::vector<ExampleText>& python,
+                     ReadContext& context, std::vector<ExampleText>& python,
                      std::vector<ExampleText>& cpp) {
   if (!contains(line, "Example")) return false;
   bool hasPython = readExampleTag(line, original, lineNumber, kPythonExampleTag, context, python);

@@ -22,7 +22,7 @@ struct CommentChecks {
   bool previousHadParam = false;
 };
 
-void checkTags(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+void checkTags(ReadContext& context, std::size_t lineNumber, std::string_view line,
                const FunctionDoc& function) {
   checkTargetName(context.reporter, lineNumber, line, wordOf(kFunctionTag), function.name,
                   "function");
@@ -34,7 +34,7 @@ void checkTags(const ReadContext& context, std::size_t lineNumber, std::string_v
   }
 }
 
-void checkRepeatedTag(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+void checkRepeatedTag(ReadContext& context, std::size_t lineNumber, std::string_view line,
                       LineTag tag, bool& seen, const char* replaced) {
   if (seen) {
     context.reporter.reportAtTag(
@@ -56,7 +56,7 @@ std::size_t firstTextColumn(std::string_view line) {
 }
 
 // Warns about what the readers of the line left out or replaced, from what they took.
-void checkCommentLine(const ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
+void checkCommentLine(ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
                       std::string_view line, unsigned tags, int takenBy) {
   if (takenBy & kDescription) {
     checkRepeatedTag(context, lineNumber, line, kBriefTag, checks.seenBrief, "the description");
@@ -80,7 +80,7 @@ void checkCommentLine(const ReadContext& context, CommentChecks& checks, std::si
 // Hands the line to the reader of every tag it holds; one line can hold several. Returns which
 // readers took it.
 int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNumber, unsigned tags,
-                    const ReadContext& context, FunctionDoc& function) {
+                    ReadContext& context, FunctionDoc& function) {
   int takenBy = 0;
   if (tags & kParamTag) {
     function.parameters.push_back(readParameter(lines, line, lineNumber, context));
@@ -118,7 +118,7 @@ void complete(LineSource& lines, FunctionDoc& function) {
 }
 
 // Reads the comment through its end line; false when the header ends first.
-bool readComment(LineSource& lines, const ReadContext& context, const CommentStart& start,
+bool readComment(LineSource& lines, ReadContext& context, const CommentStart& start,
                  FunctionDoc& function, CommentTags& commentTags) {
   CommentChecks checks;
   bool reporting = context.reporter.enabled();
@@ -150,7 +150,7 @@ bool readComment(LineSource& lines, const ReadContext& context, const CommentSta
 
 }  // namespace
 
-FunctionDoc readFunction(LineSource& lines, std::string className, const ReadContext& context,
+FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
                          CommentStart start) {
   FunctionDoc function;
   function.className = std::move(className);

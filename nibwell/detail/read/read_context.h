@@ -16,6 +16,8 @@ class UndocumentedDeclarations;
 
 using TypeTable = std::map<std::string, std::string>;
 
+// Handed by reference, never const: through it the readers report, read example files and feed
+// the trackers the header scan sets, all state that changes as they read.
 struct ReadContext {
   const std::string& exampleDirectory;
   const TypeTable& functionTypes;
