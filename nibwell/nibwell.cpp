@@ -2,9 +2,7 @@
 
 #include <sstream>
 
-#include <nibwell/detail/os/header_file.h>
 #include <nibwell/detail/read/element_lists.h>
-#include <nibwell/detail/read/header_scan.h>
 
 namespace {
 
@@ -49,15 +47,9 @@ Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirect
   if (parameterTypes) readParameterTypes_ = *parameterTypes;
   functionCppPyTypes_ = readFunctionTypes_;
   parameterCppPyTypes_ = readParameterTypes_;
-  using namespace nibwell::detail;
-  HeaderFile file(headerPath);
-  BufferLineSource lines(file.bytes());
-  ExampleFiles examples;
-  Reporter reporter(headerPath, onDiagnostic);
-  ReadContext context{exampleDirectory_, readFunctionTypes_, readParameterTypes_, examples,
-                      reporter};
   RecordLists records(functions_, classes_);
-  scanHeader(lines, context, records, &file);
+  nibwell::HeaderReader(readFunctionTypes_, readParameterTypes_)
+      .readFile(headerPath, exampleDirectory_, records, onDiagnostic);
 }
 
 std::vector<NibwellFunction> Nibwell::functions() const {
