@@ -16,6 +16,7 @@
 #include <nibwell/detail/command/type_tables.h>
 #include <nibwell/detail/command/warnings.h>
 #include <nibwell/detail/os/signal_cleanup.h>
+#include <nibwell/detail/read/header_reading.h>
 #include <nibwell/nibwell.h>
 
 namespace nibwell::detail {
@@ -160,19 +161,12 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
-  nibwell::HeaderReader reader(tables.function, tables.parameter, options.exampleSizeLimit);
+  HeaderReading reading(tables.function, tables.parameter, options.exampleSizeLimit);
   Writers writers(outputs, docStringStyle(options));
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);
-    if (header.text) {
-      reader.readText(*header.text, header.name, examples, writers, onDiagnostic);
-    } else {
-      try {
-        reader.readFile(header.path, examples, writers, onDiagnostic);
-      } catch (const std::system_error& error) {
-        throw CommandError(header.path + ": cannot be read: " + error.code().message());
-      }
-    }
+    reading.read(header.bytes(), header.file.get(), header.name, examples, writers, onDiagnostic);
+    if (header.file) header.file->release();
     printer.flush();
     writers.headerDone();
   }

@@ -1,10 +1,7 @@
 #include <nibwell/detail/command/documented_classes.h>
 
 #include <string_view>
-#include <system_error>
 
-#include <nibwell/detail/command/command_error.h>
-#include <nibwell/detail/os/header_file.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/text/names.h>
 
@@ -60,16 +57,8 @@ void addTags(std::string_view text, DocumentedClasses& found) {
 DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers) {
   DocumentedClasses found;
   for (const HeaderInput& header : headers) {
-    if (header.text) {
-      addTags(*header.text, found);
-    } else {
-      try {
-        HeaderFile file(header.path);
-        addTags(file.bytes(), found);
-      } catch (const std::system_error& error) {
-        throw CommandError(header.path + ": cannot be read: " + error.code().message());
-      }
-    }
+    addTags(header.bytes(), found);
+    if (header.file) header.file->release();
   }
   return found;
 }

@@ -41,15 +41,24 @@ std::vector<fs::path> headersUnder(const std::string& directory) {
   return headers;
 }
 
+// The regular file at `path`, mapped.
+std::unique_ptr<HeaderFile> mappedFile(const std::string& path) {
+  try {
+    return std::make_unique<HeaderFile>(path);
+  } catch (const std::system_error& error) {
+    throw CommandError(path + ": cannot be read: " + error.code().message());
+  }
+}
+
 // Adds the file at `path`: a pipe is read now, while anything else must be a regular file.
 void addFile(const std::string& path, std::vector<HeaderInput>& inputs) {
   std::error_code error;
   if (fs::is_fifo(fs::status(path, error))) {
-    inputs.push_back({path, path, readPipe(path)});
+    inputs.push_back({path, path, readPipe(path), nullptr});
     return;
   }
   checkInputFile(path);
-  inputs.push_back({path, path, std::nullopt});
+  inputs.push_back({path, path, std::nullopt, mappedFile(path)});
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments)
   for (const std::string& argument : arguments) {
     std::error_code error;
     if (argument == "-") {
-      inputs.push_back({argument, "<stdin>", readStandardInput()});
+      inputs.push_back({argument, "<stdin>", readStandardInput(), nullptr});
     } else if (fs::is_directory(argument, error)) {
       for (const fs::path& header : headersUnder(argument)) addFile(header.string(), inputs);
     } else {
