@@ -49,8 +49,9 @@ void SwigInterfaceWriter::addClass(ClassDoc record) {
 void SwigInterfaceWriter::writeTo(std::ostream& out) {
   using Function = Texts::Function;
   const std::vector<Function>& functions = texts_->functions;
-  detail::forEachNameDirective(
-      functions.size(),
+  std::string text;
+  detail::appendNameDirectives(
+      text, functions.size(),
       [&](std::size_t i) {
         return detail::Target{functions[i].namespaceName, {}, functions[i].name};
       },
@@ -58,7 +59,11 @@ void SwigInterfaceWriter::writeTo(std::ostream& out) {
         return detail::VersionLiterals{texts_->literalsOf(functions[i]),
                                        functions[i].signatureSize};
       },
-      style_, [&out](const std::string& directive) { out << directive; });
+      style_,
+      [&] {
+        out << text;
+        text.clear();
+      });
   detail::writeChunks(texts_->classes, out);
   texts_ = std::make_unique<Texts>();
 }

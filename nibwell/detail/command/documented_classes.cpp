@@ -29,14 +29,14 @@ void addClassName(std::string_view text, std::size_t at, DocumentedClasses& foun
     return;
   }
   std::string_view line = lineAt(text, start);
-  std::string_view word = wordOf(kClassTag);
+  std::string_view word = kTagWord<kClassTag>;
   std::string_view name = trimmed(line.substr(line.find(word) + word.size()));
   if (isPythonIdentifier(name)) found.names.emplace(name);
 }
 
 // The argument runs to the first "}" or the end of the line, as the readers take it.
 void addUsedType(std::string_view text, std::size_t at, DocumentedClasses& found) {
-  std::string_view argument = text.substr(at + wordOf(kTypeTag).size() + 1);
+  std::string_view argument = text.substr(at + kArgumentTag<kTypeTag>.size());
   argument = argument.substr(0, argument.find_first_of("}\n"));
   if (found.usedTypes.find(argument) == found.usedTypes.end()) found.usedTypes.emplace(argument);
 }
@@ -44,9 +44,10 @@ void addUsedType(std::string_view text, std::size_t at, DocumentedClasses& found
 // One pass over the "@"s of the text, where both tags start.
 void addTags(std::string_view text, DocumentedClasses& found) {
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
-    if (isArgumentTagAt(text, at, kTypeTag)) {
+    std::string_view tag = text.substr(at, kArgumentTag<kTypeTag>.size());
+    if (tag == kArgumentTag<kTypeTag>) {
       addUsedType(text, at, found);
-    } else if (text.compare(at, wordOf(kClassTag).size(), wordOf(kClassTag)) == 0) {
+    } else if (tag.substr(0, kTagWord<kClassTag>.size()) == kTagWord<kClassTag>) {
       addClassName(text, at, found);
     }
   }

@@ -28,11 +28,11 @@ void checkBrief(ReadContext& context, BodyChecks& checks, std::size_t lineNumber
                 std::string_view line, const std::string& name) {
   if (checks.classCommentEnded) {
     context.reporter.reportAtTag(
-        lineNumber, line, wordOf(kBriefTag), "class-description-replaced",
+        lineNumber, line, kTagWord<kBriefTag>, "class-description-replaced",
         messageOf(
             {"@brief outside a method comment replaces the description of class '", name, "'"}));
   } else if (checks.seenBrief) {
-    context.reporter.reportAtTag(lineNumber, line, wordOf(kBriefTag), "duplicate-tag",
+    context.reporter.reportAtTag(lineNumber, line, kTagWord<kBriefTag>, "duplicate-tag",
                                  "a second @brief in this comment replaces the description");
   }
   checks.seenBrief = true;
@@ -70,7 +70,7 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
   bool reporting = context.reporter.enabled();
   unsigned tags = tagsOf(line);
   if (tags & kClassTag) {
-    std::string_view word = wordOf(kClassTag);
+    std::string_view word = kTagWord<kClassTag>;
     record.name = trimmed(line.substr(line.find(word) + word.size()));
     if (reporting) checkTargetName(context.reporter, lineNumber, line, word, record.name, "class");
   }

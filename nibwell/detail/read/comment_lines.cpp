@@ -27,11 +27,13 @@ unsigned tagsOf(std::string_view line) {
   unsigned tags = 0;
   for (const char* at = find(line, 0, '@'); at;
        at = find(line, static_cast<std::size_t>(at - line.data()) + 1, '@')) {
-    std::string_view from = line.substr(static_cast<std::size_t>(at - line.data()));
-    if (from.size() < 2) break;
+    std::string_view after = line.substr(static_cast<std::size_t>(at - line.data()) + 1);
+    if (after.empty()) break;
     for (const TagWord& tagWord : kTagWords) {
-      if (from[1] != tagWord.word[1]) continue;
-      if (from.substr(0, tagWord.word.size()) == tagWord.word) tags |= tagWord.tag;
+      // The words without their "@", which `after` starts after.
+      std::string_view word = tagWord.word.substr(1);
+      if (after[0] != word[0]) continue;
+      if (after.substr(0, word.size()) == word) tags |= tagWord.tag;
       break;
     }
   }
@@ -88,32 +90,21 @@ void cleanLine(std::string_view line, std::string& out) {
   // A tag word is looked for only when the line holds it. Taking one out can join the text around
   // it into another, so the tags are found again after each.
   unsigned tags = tagsOf(out);
-  for (LineTag tag : {kParamTag, kBriefTag, kReturnTag, kNoteTag}) {
+  const std::pair<LineTag, std::string_view> kRemoved[] = {{kParamTag, kTagWord<kParamTag>},
+                                                           {kBriefTag, kTagWord<kBriefTag>},
+                                                           {kReturnTag, kTagWord<kReturnTag>},
+                                                           {kNoteTag, kTagWord<kNoteTag>}};
+  for (const auto& [tag, word] : kRemoved) {
     if (!(tags & tag)) continue;
-    removeFirst(out, wordOf(tag));
+    removeFirst(out, word);
     tags = tagsOf(out);
   }
 }
 
-bool isArgumentTagAt(std::string_view text, std::size_t at, LineTag tag) {
-  std::string_view word = wordOf(tag);
-  return text.compare(at, word.size(), word) == 0 && at + word.size() < text.size() &&
-         text[at + word.size()] == '{';
-}
-
-std::size_t findArgumentTag(std::string_view line, LineTag tag) {
-  std::string_view word = wordOf(tag);
-  for (std::size_t at = line.find(word); at != std::string_view::npos;
-       at = line.find(word, at + 1)) {
-    if (isArgumentTagAt(line, at, tag)) return at;
-  }
-  return std::string_view::npos;
-}
-
-bool tagArgument(std::string_view line, LineTag tag, std::string_view& argument) {
-  std::size_t tagStart = findArgumentTag(line, tag);
+bool tagArgument(std::string_view line, std::string_view tag, std::string_view& argument) {
+  std::size_t tagStart = line.find(tag);
   if (tagStart == std::string_view::npos) return false;
-  std::size_t open = tagStart + wordOf(tag).size() + 1;
+  std::size_t open = tagStart + tag.size();
   argument = line.substr(open, line.find('}', open) - open);
   return true;
 }

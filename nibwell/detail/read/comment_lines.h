@@ -37,15 +37,9 @@ std::string_view beforeCommentEnd(std::string_view line);
 // is copied unchanged. Nothing is trimmed.
 void cleanLine(std::string_view line, std::string& out);
 
-// Whether the word of `tag` followed by "{" ("@type{") starts at byte `at` of `text`.
-bool isArgumentTagAt(std::string_view text, std::size_t at, LineTag tag);
-
-// Where the first word of `tag` followed by "{" starts in `line`; npos without one.
-std::size_t findArgumentTag(std::string_view line, LineTag tag);
-
-// The brace argument of `tag` ("@type{"): from after the "{" to the first "}" after it, or to the
-// end of the line. False when the line does not hold the tag with its brace.
-bool tagArgument(std::string_view line, LineTag tag, std::string_view& argument);
+// The brace argument of `tag` (kArgumentTag<kTypeTag>, "@type{"): from after the tag to the first
+// "}" after it, or to the end of the line. False when the line does not hold the tag.
+bool tagArgument(std::string_view line, std::string_view tag, std::string_view& argument);
 
 // A brace argument taken out of a line: the argument, untrimmed, and what the line becomes, the
 // trimmed text before the tag, one blank and the trimmed text after the closing brace.

@@ -40,20 +40,21 @@ void appendContinuation(std::string& text, std::string_view line) {
 void reportMissingType(ReadContext& context, std::size_t lineNumber, std::string_view line,
                        const std::string& name) {
   context.reporter.reportAtTag(
-      lineNumber, line, wordOf(kParamTag), "missing-type",
+      lineNumber, line, kTagWord<kParamTag>, "missing-type",
       messageOf({"parameter '", name,
                  "' has no @type line after its description: the docstring shows it without a "
                  "type"}));
 }
 
 bool readExampleTag(std::string& line, std::string_view original, std::size_t lineNumber,
-                    LineTag tag, ReadContext& context, std::vector<ExampleText>& examples) {
-  if (!contains(line, wordOf(tag))) return false;
+                    std::string_view tag, ReadContext& context,
+                    std::vector<ExampleText>& examples) {
+  if (!contains(line, tag)) return false;
   std::string path = exampleFileName(line, context.exampleDirectory);
   const ExampleFile& file = context.examples.read(context.exampleDirectory, path);
   examples.push_back(file.text);
   if (file.problem && context.reporter.enabled()) {
-    context.reporter.reportAtTag(lineNumber, original, wordOf(tag), "missing-example",
+    context.reporter.reportAtTag(lineNumber, original, tag, "missing-example",
                                  messageOf({"example file '", path, "' ", file.problem,
                                             ": its Example section will be empty"}));
   }
@@ -109,16 +110,16 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
     return parameter;
   }
   lines.putBack();
-  if (!contains(typeLine, wordOf(kTypeTag))) {
+  if (!contains(typeLine, kTagWord<kTypeTag>)) {
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }
   std::string_view type;
-  if (tagArgument(typeLine, kTypeTag, type)) parameter.type = type;
+  if (tagArgument(typeLine, kArgumentTag<kTypeTag>, type)) parameter.type = type;
   parameter.pyType = lookUp(context.parameterTypes, parameter.type);
   if (reporting && parameter.pyType.empty() && !parameter.type.empty()) {
     context.reporter.reportAtTag(
-        lines.lineNumber() + 1, typeLine, wordOf(kTypeTag), "unmapped-type",
+        lines.lineNumber() + 1, typeLine, kTagWord<kTypeTag>, "unmapped-type",
         messageOf({"parameter type '", parameter.type,
                    "' is not in the parameter type table: the docstring shows the C++ type"}));
   }
@@ -138,8 +139,9 @@ bool readExampleTags(std::string& line, std::string_view original, std::size_t l
                      ReadContext& context, std::vector<ExampleText>& python,
                      std::vector<ExampleText>& cpp) {
   if (!contains(line, "Example")) return false;
-  bool hasPython = readExampleTag(line, original, lineNumber, kPythonExampleTag, context, python);
-  bool hasCpp = readExampleTag(line, original, lineNumber, kCppExampleTag, context, cpp);
+  bool hasPython =
+      readExampleTag(line, original, lineNumber, kTagWord<kPythonExampleTag>, context, python);
+  bool hasCpp = readExampleTag(line, original, lineNumber, kTagWord<kCppExampleTag>, context, cpp);
   return hasPython || hasCpp;
 }
 

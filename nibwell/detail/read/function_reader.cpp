@@ -24,22 +24,22 @@ struct CommentChecks {
 
 void checkTags(ReadContext& context, std::size_t lineNumber, std::string_view line,
                const FunctionDoc& function) {
-  checkTargetName(context.reporter, lineNumber, line, wordOf(kFunctionTag), function.name,
+  checkTargetName(context.reporter, lineNumber, line, kTagWord<kFunctionTag>, function.name,
                   "function");
   if (!function.type.empty() && function.pyType.empty()) {
     context.reporter.reportAtTag(
-        lineNumber, line, wordOf(kTypeTag), "unmapped-type",
+        lineNumber, line, kTagWord<kTypeTag>, "unmapped-type",
         messageOf({"return type '", function.type,
                    "' is not in the function type table: the signature shows the C++ type"}));
   }
 }
 
 void checkRepeatedTag(ReadContext& context, std::size_t lineNumber, std::string_view line,
-                      LineTag tag, bool& seen, const char* replaced) {
+                      std::string_view tag, bool& seen, const char* replaced) {
   if (seen) {
     context.reporter.reportAtTag(
-        lineNumber, line, wordOf(tag), "duplicate-tag",
-        messageOf({"a second ", wordOf(tag), " in this comment replaces ", replaced}));
+        lineNumber, line, tag, "duplicate-tag",
+        messageOf({"a second ", tag, " in this comment replaces ", replaced}));
   }
   seen = true;
 }
@@ -59,10 +59,11 @@ std::size_t firstTextColumn(std::string_view line) {
 void checkCommentLine(ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
                       std::string_view line, unsigned tags, int takenBy) {
   if (takenBy & kDescription) {
-    checkRepeatedTag(context, lineNumber, line, kBriefTag, checks.seenBrief, "the description");
+    checkRepeatedTag(context, lineNumber, line, kTagWord<kBriefTag>, checks.seenBrief,
+                     "the description");
   }
   if (takenBy & kReturn) {
-    checkRepeatedTag(context, lineNumber, line, kReturnTag, checks.seenReturn,
+    checkRepeatedTag(context, lineNumber, line, kTagWord<kReturnTag>, checks.seenReturn,
                      "the Returns section");
   }
   // The "@type" line after a parameter was taken by the parameter's reader.
@@ -134,7 +135,7 @@ bool readComment(LineSource& lines, ReadContext& context, const CommentStart& st
     if (reporting) {
       checkCommentLine(context, checks, lineNumber, line, tags, takenBy);
       if (takenBy & kParameter)
-        commentTags.params.push_back(positionOf(lineNumber, line, wordOf(kParamTag)));
+        commentTags.params.push_back(positionOf(lineNumber, line, kTagWord<kParamTag>));
     }
     // Complete after the tags of the end line, so that a parameter documented there counts.
     if (isEndLine) return true;
@@ -164,14 +165,14 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   std::string_view declaration;
   if (!lines.next(declaration)) return function;
   std::string_view argument;
-  if (tagArgument(declaration, kTypeTag, argument)) function.type = argument;
-  if (tagArgument(declaration, kFunctionTag, argument)) function.name = argument;
+  if (tagArgument(declaration, kArgumentTag<kTypeTag>, argument)) function.type = argument;
+  if (tagArgument(declaration, kArgumentTag<kFunctionTag>, argument)) function.name = argument;
   function.pyType = lookUp(context.functionTypes, function.type);
   function.isConst = contains(declaration, "@const");
   function.stage = FunctionDoc::Stage::kDeclared;
   if (reporting) {
     checkTags(context, lines.lineNumber(), declaration, function);
-    tags.function = positionOf(lines.lineNumber(), declaration, wordOf(kFunctionTag));
+    tags.function = positionOf(lines.lineNumber(), declaration, kTagWord<kFunctionTag>);
     tags.constTag =
         function.isConst ? positionOf(lines.lineNumber(), declaration, "@const") : tags.function;
   }

@@ -38,7 +38,7 @@ void checkUnreadComment(LineSource& lines, std::string_view line, ReadContext& c
     context.reporter.report(
         lines.lineNumber(), at, "unread-comment",
         messageOf({"a comment that opens with \"", opener, "\" is not read: open it with \"/*!\" ",
-                   "for its ", wordOf(tags & kClassTag ? kClassTag : kFunctionTag),
+                   "for its ", tags & kClassTag ? kTagWord<kClassTag> : kTagWord<kFunctionTag>,
                    " to be documented"}));
     return;
   }

@@ -4,6 +4,8 @@
 #ifndef NIBWELL_DETAIL_READ_TAG_WORDS_H_
 #define NIBWELL_DETAIL_READ_TAG_WORDS_H_
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace nibwell::detail {
@@ -51,6 +53,24 @@ constexpr std::string_view wordOf(LineTag tag) {
   }
   return {};
 }
+
+// The word of `Tag`, fixed when the program is built: the readers spell tags on every line.
+template <LineTag Tag>
+inline constexpr std::string_view kTagWord = wordOf(Tag);
+
+// The characters of kArgumentTag<Tag>.
+template <LineTag Tag>
+inline constexpr std::array<char, kTagWord<Tag>.size() + 1> kArgumentTagCharacters = [] {
+  std::array<char, kTagWord<Tag>.size() + 1> characters{};
+  for (std::size_t i = 0; i < kTagWord<Tag>.size(); ++i) characters[i] = kTagWord<Tag>[i];
+  characters[kTagWord<Tag>.size()] = '{';
+  return characters;
+}();
+
+// The word of `Tag` with the "{" that opens its brace argument: "@type{" for kTypeTag.
+template <LineTag Tag>
+inline constexpr std::string_view kArgumentTag{kArgumentTagCharacters<Tag>.data(),
+                                               kArgumentTagCharacters<Tag>.size()};
 
 }  // namespace nibwell::detail
 

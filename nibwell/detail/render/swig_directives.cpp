@@ -199,9 +199,9 @@ void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& 
     return VersionLiterals{std::string_view(rendered).substr(start, ends[i].first - start),
                            ends[i].second};
   };
-  forEachNameDirective(
-      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); }, versionOf, style,
-      [&out](const std::string& directive) { out += directive; });
+  appendNameDirectives(
+      out, functions.size(), [&](std::size_t i) { return targetOf(functions[i]); }, versionOf,
+      style, [] {});
 }
 
 void appendClassText(std::string& out, const ClassDoc& record, DocStringStyle style) {

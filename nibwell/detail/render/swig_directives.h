@@ -68,7 +68,7 @@ void appendNameDirective(std::string& out, const Target& target,
 void appendClassDirective(std::string& out, const ClassDoc& record,
                           DocStringStyle style = DocStringStyle::kDefault);
 
-// The directives of a list of functions, as forEachNameDirective makes them.
+// The directives of a list of functions, as appendNameDirectives makes them.
 void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions,
                               DocStringStyle style = DocStringStyle::kDefault);
 
@@ -105,23 +105,21 @@ void forEachName(std::size_t count, TargetOf targetOf, Visit visit) {
   }
 }
 
-// Calls emit(directive) for the directive of every name of a list of `count` functions whose
-// literals are rendered (`targetOf(i)` and `versionOf(i)`, a VersionLiterals, are function i's):
-// a name that occurs once in the single form; all records of a repeated name, in list order, as
-// one overload directive where the name's first record stands (SWIG keeps only the last directive
-// for a target). Records without a name are left out: SWIG would apply such a directive to every
-// declaration. The text handed to emit is reused for the next directive.
-template <typename TargetOf, typename VersionOf, typename Emit>
-void forEachNameDirective(std::size_t count, TargetOf targetOf, VersionOf versionOf,
-                          DocStringStyle style, Emit emit) {
-  std::string text;
+// Appends to `out` the directive of every name of a list of `count` functions whose literals are
+// rendered (`targetOf(i)` and `versionOf(i)`, a VersionLiterals, are function i's), calling
+// directiveDone() after each: a name that occurs once in the single form; all records of a
+// repeated name, in list order, as one overload directive where the name's first record stands
+// (SWIG keeps only the last directive for a target). Records without a name are left out: SWIG
+// would apply such a directive to every declaration.
+template <typename TargetOf, typename VersionOf, typename DirectiveDone>
+void appendNameDirectives(std::string& out, std::size_t count, TargetOf targetOf,
+                          VersionOf versionOf, DocStringStyle style, DirectiveDone directiveDone) {
   std::vector<VersionLiterals> versions;
   forEachName(count, targetOf, [&](const std::size_t* first, const std::size_t* end) {
     versions.clear();
     for (const std::size_t* at = first; at != end; ++at) versions.push_back(versionOf(*at));
-    text.clear();
-    appendNameDirective(text, targetOf(*first), versions, style);
-    emit(text);
+    appendNameDirective(out, targetOf(*first), versions, style);
+    directiveDone();
   });
 }
 
