@@ -2,10 +2,7 @@
 
 #include <sstream>
 
-#include <nibwell/detail/os/header_file.h>
 #include <nibwell/detail/read/element_lists.h>
-#include <nibwell/detail/read/header_scan.h>
-#include <nibwell/detail/render/swig_directives.h>
 
 namespace {
 
@@ -50,15 +47,9 @@ Nibwell::Nibwell(const std::string& headerPath, const std::string& exampleDirect
   if (parameterTypes) readParameterTypes_ = *parameterTypes;
   functionCppPyTypes_ = readFunctionTypes_;
   parameterCppPyTypes_ = readParameterTypes_;
-  using namespace nibwell::detail;
-  HeaderFile file(headerPath);
-  BufferLineSource lines(file.bytes());
-  ExampleFiles examples;
-  Reporter reporter(headerPath, onDiagnostic);
-  ReadContext context{exampleDirectory_, readFunctionTypes_, readParameterTypes_, examples,
-                      reporter};
   RecordLists records(functions_, classes_);
-  scanHeader(lines, context, records, &file);
+  nibwell::HeaderReader(readFunctionTypes_, readParameterTypes_)
+      .readFile(headerPath, exampleDirectory_, records, onDiagnostic);
 }
 
 std::vector<NibwellFunction> Nibwell::functions() const {
@@ -78,22 +69,20 @@ std::map<std::string, std::string>& Nibwell::parameterCppPyTypes() { return para
 std::string Nibwell::exampleDirectory() const { return exampleDirectory_; }
 
 std::string Nibwell::swigDocString(nibwell::DocStringStyle style) const {
-  std::string text;
-  nibwell::detail::appendFunctionDirectives(text, functions_, style);
-  for (const nibwell::ClassDoc& record : classes_) {
-    nibwell::detail::appendClassText(text, record, style);
-  }
-  return text;
+  std::ostringstream text;
+  writeSwigDocString(text, style);
+  return text.str();
 }
 
+// The records go through the command's interface writer, so that both write the same text. The
+// classes are written one by one, as they are rendered.
 bool Nibwell::writeSwigDocString(std::ostream& out, nibwell::DocStringStyle style) const {
-  auto write = [&out](const std::string& directive) { out << directive; };
-  nibwell::detail::writeFunctionDirectives(functions_, write, style);
-  std::string text;
+  nibwell::SwigInterfaceWriter writer(style);
+  for (const nibwell::FunctionDoc& function : functions_) writer.addFunction(function);
+  writer.writeTo(out);
   for (const nibwell::ClassDoc& record : classes_) {
-    text.clear();
-    nibwell::detail::appendClassText(text, record, style);
-    out << text;
+    writer.addClass(record);
+    writer.writeTo(out);
   }
   return static_cast<bool>(out);
 }

@@ -61,8 +61,9 @@ class NIBWELL_EXPORT Nibwell {
   std::string swigDocString(
       nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 
-  // Writes swigDocString(style) to `out`, record by record, so the whole text is never held in
-  // memory. Returns false when the stream failed.
+  // Writes swigDocString(style) to `out`: the directives of the functions, then the text of each
+  // class as soon as it is rendered, so the whole text is never held in memory. Returns false
+  // when the stream failed.
   bool writeSwigDocString(std::ostream& out,
                           nibwell::DocStringStyle style = nibwell::DocStringStyle::kDefault) const;
 

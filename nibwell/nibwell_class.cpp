@@ -11,7 +11,7 @@ NibwellClass::NibwellClass(std::istream* stream, const std::string& exampleDirec
     : functionCppPyTypes_(functionTypes), parameterCppPyTypes_(parameterTypes) {
   record_ = nibwell::detail::readStream(
       stream, exampleDirectory, functionCppPyTypes_, parameterCppPyTypes_,
-      [](nibwell::detail::LineSource& lines, const nibwell::detail::ReadContext& context) {
+      [](nibwell::detail::LineSource& lines, nibwell::detail::ReadContext& context) {
         return nibwell::detail::readClass(lines, context, {});
       });
 }

@@ -13,7 +13,7 @@ NibwellFunction::NibwellFunction(std::istream* stream, std::string className,
     : functionCppPyTypes_(functionTypes), parameterCppPyTypes_(parameterTypes) {
   function_ = nibwell::detail::readStream(
       stream, exampleDirectory, functionCppPyTypes_, parameterCppPyTypes_,
-      [&](nibwell::detail::LineSource& lines, const nibwell::detail::ReadContext& context) {
+      [&](nibwell::detail::LineSource& lines, nibwell::detail::ReadContext& context) {
         return nibwell::detail::readFunction(lines, std::move(className), context, {});
       });
 }

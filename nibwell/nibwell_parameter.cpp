@@ -8,7 +8,7 @@ NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
                                    const std::map<std::string, std::string>& parameterTypes) {
   parameter_ = nibwell::detail::readStream(
       stream, "", parameterTypes, parameterTypes,
-      [&](nibwell::detail::LineSource& lines, const nibwell::detail::ReadContext& context) {
+      [&](nibwell::detail::LineSource& lines, nibwell::detail::ReadContext& context) {
         return nibwell::detail::readParameter(lines, tagLine, 0, context);
       });
 }

@@ -49,27 +49,20 @@ void SwigInterfaceWriter::addClass(ClassDoc record) {
 void SwigInterfaceWriter::writeTo(std::ostream& out) {
   using Function = Texts::Function;
   const std::vector<Function>& functions = texts_->functions;
-  auto targetOf = [](const Function& function) {
-    return detail::Target{function.namespaceName, {}, function.name};
-  };
   std::string text;
-  std::vector<detail::VersionLiterals> versions;
-  detail::forEachName(
-      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
-      [&](const std::size_t* first, const std::size_t* end) {
-        text.clear();
-        if (end - first == 1) {
-          const Function& function = functions[*first];
-          detail::appendSingleForm(text, targetOf(function), texts_->literalsOf(function));
-        } else {
-          versions.clear();
-          for (const std::size_t* at = first; at != end; ++at) {
-            const Function& function = functions[*at];
-            versions.push_back({texts_->literalsOf(function), function.signatureSize});
-          }
-          detail::appendOverloadDirective(text, targetOf(functions[*first]), versions, style_);
-        }
+  detail::appendNameDirectives(
+      text, functions.size(),
+      [&](std::size_t i) {
+        return detail::Target{functions[i].namespaceName, {}, functions[i].name};
+      },
+      [&](std::size_t i) {
+        return detail::VersionLiterals{texts_->literalsOf(functions[i]),
+                                       functions[i].signatureSize};
+      },
+      style_,
+      [&] {
         out << text;
+        text.clear();
       });
   detail::writeChunks(texts_->classes, out);
   texts_ = std::make_unique<Texts>();

@@ -39,14 +39,14 @@ void removeTrailingWhiteSpace(std::string& line) { line.erase(trimmedRight(line)
 
 void parseFunctionTypeAndName(const std::string& line, std::string& type, std::string& name) {
   std::string_view argument;
-  if (tagArgument(line, "@type{", argument)) type = argument;
-  if (tagArgument(line, "@function{", argument)) name = argument;
+  if (tagArgument(line, kArgumentTag<kTypeTag>, argument)) type = argument;
+  if (tagArgument(line, kArgumentTag<kFunctionTag>, argument)) name = argument;
 }
 
 std::string parseType(std::string& line) {
-  std::size_t tagStart = line.find("@type{");
+  std::size_t tagStart = line.find(kArgumentTag<kTypeTag>);
   if (tagStart == std::string::npos) return "";
-  TakenArgument taken = takeArgument(line, tagStart, tagStart + 6);
+  TakenArgument taken = takeArgument(line, tagStart, tagStart + kArgumentTag<kTypeTag>.size());
   line = std::move(taken.rest);
   return std::move(taken.argument);
 }

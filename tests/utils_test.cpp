@@ -172,6 +172,8 @@ TEST(ParseFunctionTypeAndNameTest, TakesEachTagsArgumentAndKeepsOutputsOfMissing
       {"@type int @function f", "old type", "old name"},
       {" * @brief nothing here", "old type", "old name"},
       {"@type{std::map<int, int>} @function{table}", "std::map<int, int>", "table"},
+      // A tag word without its brace does not hide a later one with it.
+      {"@type x @function f @type{long} @function{h}", "long", "h"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("line '" + c.line + "'");
@@ -200,6 +202,7 @@ TEST(ParseTypeTest, ReturnsTheArgumentAndJoinsTheTrimmedRest) {
       {"a} @type{int} b", "int", "a} b"},
       // Without "}" the argument runs to the end of the line.
       {" * @type{int  ", "int  ", "* "},
+      {"@type x @type{long} y", "long", "@type x y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("line '" + c.line + "'");

@@ -17,6 +17,7 @@
 #include <nibwell/detail/command/warnings.h>
 #include <nibwell/detail/os/os_error.h>
 #include <nibwell/detail/os/signal_cleanup.h>
+#include <nibwell/detail/read/header_reading.h>
 #include <nibwell/nibwell.h>
 
 namespace nibwell::detail {
@@ -161,15 +162,12 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
-  nibwell::HeaderReader reader(tables.function, tables.parameter, options.exampleSizeLimit);
+  HeaderReading reading(tables.function, tables.parameter, options.exampleSizeLimit);
   Writers writers(outputs, docStringStyle(options));
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);
-    if (header.text) {
-      reader.readText(*header.text, header.name, examples, writers, onDiagnostic);
-    } else {
-      reader.readFile(header.path, examples, writers, onDiagnostic);
-    }
+    reading.read(header.bytes(), header.file.get(), header.name, examples, writers, onDiagnostic);
+    if (header.file) header.file->release();
     printer.flush();
     writers.headerDone();
   }

@@ -1,19 +1,13 @@
 #include <nibwell/detail/command/documented_classes.h>
 
 #include <string_view>
-#include <system_error>
 
-#include <nibwell/detail/command/command_error.h>
-#include <nibwell/detail/os/header_file.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/text/names.h>
 
 namespace nibwell::detail {
 
 namespace {
-
-constexpr std::string_view kClassTag = "@class";
-constexpr std::string_view kTypeTag = "@type{";
 
 // Where the line that holds the byte at `at` starts.
 std::size_t lineStart(std::string_view text, std::size_t at) {
@@ -35,13 +29,14 @@ void addClassName(std::string_view text, std::size_t at, DocumentedClasses& foun
     return;
   }
   std::string_view line = lineAt(text, start);
-  std::string_view name = trimmed(line.substr(line.find(kClassTag) + kClassTag.size()));
+  std::string_view word = kTagWord<kClassTag>;
+  std::string_view name = trimmed(line.substr(line.find(word) + word.size()));
   if (isPythonIdentifier(name)) found.names.emplace(name);
 }
 
 // The argument runs to the first "}" or the end of the line, as the readers take it.
 void addUsedType(std::string_view text, std::size_t at, DocumentedClasses& found) {
-  std::string_view argument = text.substr(at + kTypeTag.size());
+  std::string_view argument = text.substr(at + kArgumentTag<kTypeTag>.size());
   argument = argument.substr(0, argument.find_first_of("}\n"));
   if (found.usedTypes.find(argument) == found.usedTypes.end()) found.usedTypes.emplace(argument);
 }
@@ -49,10 +44,10 @@ void addUsedType(std::string_view text, std::size_t at, DocumentedClasses& found
 // One pass over the "@"s of the text, where both tags start.
 void addTags(std::string_view text, DocumentedClasses& found) {
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
-    std::string_view tag = text.substr(at, kTypeTag.size());
-    if (tag == kTypeTag) {
+    std::string_view tag = text.substr(at, kArgumentTag<kTypeTag>.size());
+    if (tag == kArgumentTag<kTypeTag>) {
       addUsedType(text, at, found);
-    } else if (tag.substr(0, kClassTag.size()) == kClassTag) {
+    } else if (tag.substr(0, kTagWord<kClassTag>.size()) == kTagWord<kClassTag>) {
       addClassName(text, at, found);
     }
   }
@@ -63,16 +58,8 @@ void addTags(std::string_view text, DocumentedClasses& found) {
 DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers) {
   DocumentedClasses found;
   for (const HeaderInput& header : headers) {
-    if (header.text) {
-      addTags(*header.text, found);
-    } else {
-      try {
-        HeaderFile file(header.path);
-        addTags(file.bytes(), found);
-      } catch (const std::system_error& error) {
-        throw CommandError(header.path + ": cannot be read: " + error.code().message());
-      }
-    }
+    addTags(header.bytes(), found);
+    if (header.file) header.file->release();
   }
   return found;
 }

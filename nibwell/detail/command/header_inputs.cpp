@@ -45,11 +45,11 @@ std::vector<fs::path> headersUnder(const std::string& directory) {
 void addFile(const std::string& path, std::vector<HeaderInput>& inputs) {
   std::error_code error;
   if (fs::is_fifo(fs::status(path, error))) {
-    inputs.push_back({path, path, readPipe(path)});
+    inputs.push_back({path, path, readPipe(path), nullptr});
     return;
   }
   checkInputFile(path);
-  inputs.push_back({path, path, std::nullopt});
+  inputs.push_back({path, path, std::nullopt, std::make_unique<HeaderFile>(path)});
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments)
   for (const std::string& argument : arguments) {
     std::error_code error;
     if (argument == "-") {
-      inputs.push_back({argument, "<stdin>", readStandardInput()});
+      inputs.push_back({argument, "<stdin>", readStandardInput(), nullptr});
     } else if (fs::is_directory(argument, error)) {
       for (const fs::path& header : headersUnder(argument)) addFile(header.string(), inputs);
     } else {

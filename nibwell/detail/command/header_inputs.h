@@ -3,9 +3,13 @@
 #ifndef NIBWELL_DETAIL_HEADER_INPUTS_H_
 #define NIBWELL_DETAIL_HEADER_INPUTS_H_
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nibwell/detail/os/header_file.h>
 
 namespace nibwell::detail {
 
@@ -18,6 +22,11 @@ struct HeaderInput {
   // What warnings call the header: the path, or "<stdin>".
   std::string name;
   std::optional<std::string> text;
+  // A regular file, mapped once for the whole run: the class pre-pass and the read both look at
+  // these bytes, each giving back the memory they hold when it is done with them.
+  std::unique_ptr<HeaderFile> file;
+
+  std::string_view bytes() const { return text ? std::string_view(*text) : file->bytes(); }
 };
 
 // The headers of the command line's arguments, in order: "-" reads standard input, a pipe is read

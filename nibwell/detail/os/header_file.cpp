@@ -47,6 +47,10 @@ HeaderFile::~HeaderFile() {
   if (!bytes_.empty()) ::munmap(const_cast<char*>(bytes_.data()), bytes_.size());
 }
 
+void HeaderFile::release() {
+  if (!bytes_.empty()) ::madvise(const_cast<char*>(bytes_.data()), bytes_.size(), MADV_DONTNEED);
+}
+
 void HeaderFile::doneBefore(const char* position) {
   if (position - released_ < static_cast<std::ptrdiff_t>(2 * kReleaseStep)) return;
   std::uintptr_t from = pageStart(released_);

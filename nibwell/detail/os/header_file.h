@@ -24,6 +24,9 @@ class HeaderFile {
   // look at them reads them again), so that a header of any size costs little more than the part
   // being read.
   void doneBefore(const char* position);
+  // The reader is done with all the bytes for now: the memory they hold can go, and a later look
+  // reads them again.
+  void release();
 
  private:
   std::string_view bytes_;

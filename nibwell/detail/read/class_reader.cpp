@@ -24,15 +24,15 @@ struct BodyChecks {
   BraceDepth braces;
 };
 
-void checkBrief(const ReadContext& context, BodyChecks& checks, std::size_t lineNumber,
+void checkBrief(ReadContext& context, BodyChecks& checks, std::size_t lineNumber,
                 std::string_view line, const std::string& name) {
   if (checks.classCommentEnded) {
     context.reporter.reportAtTag(
-        lineNumber, line, "@brief", "class-description-replaced",
+        lineNumber, line, kTagWord<kBriefTag>, "class-description-replaced",
         messageOf(
             {"@brief outside a method comment replaces the description of class '", name, "'"}));
   } else if (checks.seenBrief) {
-    context.reporter.reportAtTag(lineNumber, line, "@brief", "duplicate-tag",
+    context.reporter.reportAtTag(lineNumber, line, kTagWord<kBriefTag>, "duplicate-tag",
                                  "a second @brief in this comment replaces the description");
   }
   checks.seenBrief = true;
@@ -65,14 +65,14 @@ void separateOverloads(std::vector<FunctionDoc> read, ClassDoc& record) {
 
 // Reads one line of the body, numbered `lineNumber`; returns whether it closes the body.
 bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumber,
-                  const ReadContext& context, BodyChecks& checks, ClassDoc& record,
+                  ReadContext& context, BodyChecks& checks, ClassDoc& record,
                   std::vector<FunctionDoc>& methods) {
   bool reporting = context.reporter.enabled();
   unsigned tags = tagsOf(line);
   if (tags & kClassTag) {
-    record.name = trimmed(line.substr(line.find("@class") + 6));
-    if (reporting)
-      checkTargetName(context.reporter, lineNumber, line, "@class", record.name, "class");
+    std::string_view word = kTagWord<kClassTag>;
+    record.name = trimmed(line.substr(line.find(word) + word.size()));
+    if (reporting) checkTargetName(context.reporter, lineNumber, line, word, record.name, "class");
   }
   bool closes = contains(line, "};");
   checks.braces.see(line);
@@ -117,8 +117,7 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
 
 }  // namespace
 
-ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart start,
-                   int* openBraces) {
+ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start, int* openBraces) {
   ClassDoc record;
   record.namespaceName = context.namespaceName;
   BodyChecks checks;

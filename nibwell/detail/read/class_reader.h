@@ -13,7 +13,7 @@ namespace nibwell::detail {
 // "};", with a method record for every method comment on the way. Methods whose name occurs more
 // than once are the overloaded ones. `openBraces`, when given, is set to the number of braces
 // the body opened and did not close: a nested block's "};" can end it before the class's own.
-ClassDoc readClass(LineSource& lines, const ReadContext& context, CommentStart start,
+ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start,
                    int* openBraces = nullptr);
 
 }  // namespace nibwell::detail

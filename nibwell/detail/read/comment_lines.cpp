@@ -7,25 +7,6 @@ namespace nibwell::detail {
 
 namespace {
 
-struct TagWord {
-  std::string_view word;
-  LineTag tag;
-};
-
-// Every tag word, without its "@". Each starts with a letter of its own: only one can match.
-constexpr TagWord kTagWords[] = {
-    {"param", kParamTag},
-    {"brief", kBriefTag},
-    {"note", kNoteTag},
-    {"return", kReturnTag},
-    {"PythonExample", kPythonExampleTag},
-    {"CppExample", kCppExampleTag},
-    {"type", kTypeTag},
-    {"class", kClassTag},
-    {"function", kFunctionTag},
-    {"NibwellIgnore", kIgnoreTag},
-};
-
 // The first `c` at or after `from`, found with memchr: these run on almost every line.
 const char* find(std::string_view line, std::size_t from, char c) {
   if (from >= line.size()) return nullptr;
@@ -49,8 +30,10 @@ unsigned tagsOf(std::string_view line) {
     std::string_view after = line.substr(static_cast<std::size_t>(at - line.data()) + 1);
     if (after.empty()) break;
     for (const TagWord& tagWord : kTagWords) {
-      if (after[0] != tagWord.word[0]) continue;
-      if (after.substr(0, tagWord.word.size()) == tagWord.word) tags |= tagWord.tag;
+      // The words without their "@", which `after` starts after.
+      std::string_view word = tagWord.word.substr(1);
+      if (after[0] != word[0]) continue;
+      if (after.substr(0, word.size()) == word) tags |= tagWord.tag;
       break;
     }
   }
@@ -88,8 +71,10 @@ void cleanLine(std::string_view line, std::string& out) {
   // A tag word is looked for only when the line holds it. Taking one out can join the text around
   // it into another, so the tags are found again after each.
   unsigned tags = tagsOf(out);
-  const std::pair<LineTag, std::string_view> kRemoved[] = {
-      {kParamTag, "@param"}, {kBriefTag, "@brief"}, {kReturnTag, "@return"}, {kNoteTag, "@note"}};
+  const std::pair<LineTag, std::string_view> kRemoved[] = {{kParamTag, kTagWord<kParamTag>},
+                                                           {kBriefTag, kTagWord<kBriefTag>},
+                                                           {kReturnTag, kTagWord<kReturnTag>},
+                                                           {kNoteTag, kTagWord<kNoteTag>}};
   for (const auto& [tag, word] : kRemoved) {
     if (!(tags & tag)) continue;
     removeFirst(out, word);

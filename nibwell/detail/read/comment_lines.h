@@ -7,25 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <nibwell/detail/read/tag_words.h>
 #include <nibwell/detail/text/trim.h>
 
 namespace nibwell::detail {
-
-// One bit per tag word. A tag counts wherever its word occurs, as a substring test would find it
-// ("@parameter" holds "@param").
-enum LineTag : unsigned {
-  kParamTag = 1u << 0,
-  kBriefTag = 1u << 1,
-  kNoteTag = 1u << 2,
-  kReturnTag = 1u << 3,
-  kPythonExampleTag = 1u << 4,
-  kCppExampleTag = 1u << 5,
-  kTypeTag = 1u << 6,
-  kClassTag = 1u << 7,
-  kFunctionTag = 1u << 8,
-  kIgnoreTag = 1u << 9,
-  kExampleTags = kPythonExampleTag | kCppExampleTag,
-};
 
 // The tags of `line`, found in one pass over its "@"s: the readers test a line for many tags.
 unsigned tagsOf(std::string_view line);
@@ -44,8 +29,8 @@ std::string_view beforeCommentEnd(std::string_view line);
 // is copied unchanged. Nothing is trimmed.
 void cleanLine(std::string_view line, std::string& out);
 
-// The brace argument of `tag` ("@type{"): from after the tag to the first "}" after it, or to the
-// end of the line. False when the line does not hold the tag.
+// The brace argument of `tag` (kArgumentTag<kTypeTag>, "@type{"): from after the tag to the first
+// "}" after it, or to the end of the line. False when the line does not hold the tag.
 bool tagArgument(std::string_view line, std::string_view tag, std::string_view& argument);
 
 // A brace argument taken out of a line: the argument, untrimmed, and what the line becomes, the

@@ -37,17 +37,17 @@ void appendContinuation(std::string& text, std::string_view line) {
   text += after;
 }
 
-void reportMissingType(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+void reportMissingType(ReadContext& context, std::size_t lineNumber, std::string_view line,
                        const std::string& name) {
   context.reporter.reportAtTag(
-      lineNumber, line, "@param", "missing-type",
+      lineNumber, line, kTagWord<kParamTag>, "missing-type",
       messageOf({"parameter '", name,
                  "' has no @type line after its description: the docstring shows it without a "
                  "type"}));
 }
 
 bool readExampleTag(std::string& line, std::string_view original, std::size_t lineNumber,
-                    const char* tag, const ReadContext& context,
+                    std::string_view tag, ReadContext& context,
                     std::vector<ExampleText>& examples) {
   if (!contains(line, tag)) return false;
   std::string path = exampleFileName(line, context.exampleDirectory);
@@ -86,7 +86,7 @@ std::string readBlock(LineSource& lines, std::string_view tagLine) {
 }
 
 ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
-                           const ReadContext& context) {
+                           ReadContext& context) {
   ParameterDoc parameter;
   // A "@param" line that closes the comment is the whole element: nothing after the "*/" belongs
   // to it, and no "@type" line can follow inside the comment.
@@ -99,7 +99,7 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
   std::string_view rest = text.substr(parameter.name.size());
   bool reporting = context.reporter.enabled();
   if (closes) {
-    parameter.description = readBlock(lines, std::string(rest) + "*/");
+    parameter.description = closingLineText(rest);
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }
@@ -110,16 +110,16 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
     return parameter;
   }
   lines.putBack();
-  if (!contains(typeLine, "@type")) {
+  if (!contains(typeLine, kTagWord<kTypeTag>)) {
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }
   std::string_view type;
-  if (tagArgument(typeLine, "@type{", type)) parameter.type = type;
+  if (tagArgument(typeLine, kArgumentTag<kTypeTag>, type)) parameter.type = type;
   parameter.pyType = lookUp(context.parameterTypes, parameter.type);
   if (reporting && parameter.pyType.empty() && !parameter.type.empty()) {
     context.reporter.reportAtTag(
-        lines.lineNumber() + 1, typeLine, "@type", "unmapped-type",
+        lines.lineNumber() + 1, typeLine, kTagWord<kTypeTag>, "unmapped-type",
         messageOf({"parameter type '", parameter.type,
                    "' is not in the parameter type table: the docstring shows the C++ type"}));
   }
@@ -127,21 +127,21 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
 }
 
 std::string readReturn(LineSource& lines, std::string_view tagLine) {
-  // A "@return" line that closes the comment is the whole element: the block reader is handed a
-  // line that still closes it, so that it reads nothing further.
+  // A "@return" line that closes the comment is the whole element: nothing further is read.
   bool closes = closesComment(tagLine);
   std::string cleaned;
   cleanLine(closes ? beforeCommentEnd(tagLine) : tagLine, cleaned);
-  std::string text(trimmedLeft(cleaned));
-  return readBlock(lines, closes ? text + "*/" : text);
+  std::string_view text = trimmedLeft(cleaned);
+  return closes ? closingLineText(text) : readBlock(lines, text);
 }
 
 bool readExampleTags(std::string& line, std::string_view original, std::size_t lineNumber,
-                     const ReadContext& context, std::vector<ExampleText>& python,
+                     ReadContext& context, std::vector<ExampleText>& python,
                      std::vector<ExampleText>& cpp) {
   if (!contains(line, "Example")) return false;
-  bool hasPython = readExampleTag(line, original, lineNumber, "@PythonExample", context, python);
-  bool hasCpp = readExampleTag(line, original, lineNumber, "@CppExample", context, cpp);
+  bool hasPython =
+      readExampleTag(line, original, lineNumber, kTagWord<kPythonExampleTag>, context, python);
+  bool hasCpp = readExampleTag(line, original, lineNumber, kTagWord<kCppExampleTag>, context, cpp);
   return hasPython || hasCpp;
 }
 

@@ -24,7 +24,7 @@ std::string readBlock(LineSource& lines, std::string_view tagLine);
 // the description, which is looked at and given back. `tagLine` must stay valid while the source
 // reads on (LineSource::keep).
 ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
-                           const ReadContext& context);
+                           ReadContext& context);
 
 // The description of a "@return" line.
 std::string readReturn(LineSource& lines, std::string_view tagLine);
@@ -33,7 +33,7 @@ std::string readReturn(LineSource& lines, std::string_view tagLine);
 // of the line names the file of "@PythonExample", the next one that of "@CppExample". `line`
 // loses the arguments taken. Returns whether it held an example tag.
 bool readExampleTags(std::string& line, std::string_view original, std::size_t lineNumber,
-                     const ReadContext& context, std::vector<ExampleText>& python,
+                     ReadContext& context, std::vector<ExampleText>& python,
                      std::vector<ExampleText>& cpp);
 
 // The example path of a line that holds "Example": the directory, "/" and the trimmed first brace

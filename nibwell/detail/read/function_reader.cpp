@@ -22,19 +22,20 @@ struct CommentChecks {
   bool previousHadParam = false;
 };
 
-void checkTags(const ReadContext& context, std::size_t lineNumber, std::string_view line,
+void checkTags(ReadContext& context, std::size_t lineNumber, std::string_view line,
                const FunctionDoc& function) {
-  checkTargetName(context.reporter, lineNumber, line, "@function", function.name, "function");
+  checkTargetName(context.reporter, lineNumber, line, kTagWord<kFunctionTag>, function.name,
+                  "function");
   if (!function.type.empty() && function.pyType.empty()) {
     context.reporter.reportAtTag(
-        lineNumber, line, "@type", "unmapped-type",
+        lineNumber, line, kTagWord<kTypeTag>, "unmapped-type",
         messageOf({"return type '", function.type,
                    "' is not in the function type table: the signature shows the C++ type"}));
   }
 }
 
-void checkRepeatedTag(const ReadContext& context, std::size_t lineNumber, std::string_view line,
-                      const char* tag, bool& seen, const char* replaced) {
+void checkRepeatedTag(ReadContext& context, std::size_t lineNumber, std::string_view line,
+                      std::string_view tag, bool& seen, const char* replaced) {
   if (seen) {
     context.reporter.reportAtTag(
         lineNumber, line, tag, "duplicate-tag",
@@ -55,13 +56,14 @@ std::size_t firstTextColumn(std::string_view line) {
 }
 
 // Warns about what the readers of the line left out or replaced, from what they took.
-void checkCommentLine(const ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
+void checkCommentLine(ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
                       std::string_view line, unsigned tags, int takenBy) {
   if (takenBy & kDescription) {
-    checkRepeatedTag(context, lineNumber, line, "@brief", checks.seenBrief, "the description");
+    checkRepeatedTag(context, lineNumber, line, kTagWord<kBriefTag>, checks.seenBrief,
+                     "the description");
   }
   if (takenBy & kReturn) {
-    checkRepeatedTag(context, lineNumber, line, "@return", checks.seenReturn,
+    checkRepeatedTag(context, lineNumber, line, kTagWord<kReturnTag>, checks.seenReturn,
                      "the Returns section");
   }
   // The "@type" line after a parameter was taken by the parameter's reader.
@@ -79,7 +81,7 @@ void checkCommentLine(const ReadContext& context, CommentChecks& checks, std::si
 // Hands the line to the reader of every tag it holds; one line can hold several. Returns which
 // readers took it.
 int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNumber, unsigned tags,
-                    const ReadContext& context, FunctionDoc& function) {
+                    ReadContext& context, FunctionDoc& function) {
   int takenBy = 0;
   if (tags & kParamTag) {
     function.parameters.push_back(readParameter(lines, line, lineNumber, context));
@@ -117,7 +119,7 @@ void complete(LineSource& lines, FunctionDoc& function) {
 }
 
 // Reads the comment through its end line; false when the header ends first.
-bool readComment(LineSource& lines, const ReadContext& context, const CommentStart& start,
+bool readComment(LineSource& lines, ReadContext& context, const CommentStart& start,
                  FunctionDoc& function, CommentTags& commentTags) {
   CommentChecks checks;
   bool reporting = context.reporter.enabled();
@@ -133,7 +135,7 @@ bool readComment(LineSource& lines, const ReadContext& context, const CommentSta
     if (reporting) {
       checkCommentLine(context, checks, lineNumber, line, tags, takenBy);
       if (takenBy & kParameter)
-        commentTags.params.push_back(positionOf(lineNumber, line, "@param"));
+        commentTags.params.push_back(positionOf(lineNumber, line, kTagWord<kParamTag>));
     }
     // Complete after the tags of the end line, so that a parameter documented there counts.
     if (isEndLine) return true;
@@ -149,7 +151,7 @@ bool readComment(LineSource& lines, const ReadContext& context, const CommentSta
 
 }  // namespace
 
-FunctionDoc readFunction(LineSource& lines, std::string className, const ReadContext& context,
+FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
                          CommentStart start) {
   FunctionDoc function;
   function.className = std::move(className);
@@ -163,14 +165,14 @@ FunctionDoc readFunction(LineSource& lines, std::string className, const ReadCon
   std::string_view declaration;
   if (!lines.next(declaration)) return function;
   std::string_view argument;
-  if (tagArgument(declaration, "@type{", argument)) function.type = argument;
-  if (tagArgument(declaration, "@function{", argument)) function.name = argument;
+  if (tagArgument(declaration, kArgumentTag<kTypeTag>, argument)) function.type = argument;
+  if (tagArgument(declaration, kArgumentTag<kFunctionTag>, argument)) function.name = argument;
   function.pyType = lookUp(context.functionTypes, function.type);
   function.isConst = contains(declaration, "@const");
   function.stage = FunctionDoc::Stage::kDeclared;
   if (reporting) {
     checkTags(context, lines.lineNumber(), declaration, function);
-    tags.function = positionOf(lines.lineNumber(), declaration, "@function");
+    tags.function = positionOf(lines.lineNumber(), declaration, kTagWord<kFunctionTag>);
     tags.constTag =
         function.isConst ? positionOf(lines.lineNumber(), declaration, "@const") : tags.function;
   }

@@ -20,7 +20,7 @@ struct CommentStart {
 // Reads the function comment whose "/*!" line was read last: the declaration line, then every line
 // through the one that closes the comment, and looks at the line after it. `className` is the
 // enclosing class's name, empty for a free function.
-FunctionDoc readFunction(LineSource& lines, std::string className, const ReadContext& context,
+FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
                          CommentStart start);
 
 // Reports at the "/*!" of `start` (column 0 when its line is not known).

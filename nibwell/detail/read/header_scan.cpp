@@ -27,7 +27,7 @@ CommentKind kindOfComment(LineSource& lines) {
 
 // Warns about a "/**" or "///" comment that carries "@function" or "@class", on its first line or
 // the next: only "/*!" opens a comment nibwell reads, and nothing else would tell.
-void checkUnreadComment(LineSource& lines, std::string_view line, const ReadContext& context) {
+void checkUnreadComment(LineSource& lines, std::string_view line, ReadContext& context) {
   for (std::string_view opener : {"/**", "///"}) {
     std::size_t at = line.find(opener);
     if (at == std::string_view::npos) continue;
@@ -38,15 +38,15 @@ void checkUnreadComment(LineSource& lines, std::string_view line, const ReadCont
     context.reporter.report(
         lines.lineNumber(), at, "unread-comment",
         messageOf({"a comment that opens with \"", opener, "\" is not read: open it with \"/*!\" ",
-                   "for its ", tags & kClassTag ? "@class" : "@function", " to be documented"}));
+                   "for its ", tags & kClassTag ? kTagWord<kClassTag> : kTagWord<kFunctionTag>,
+                   " to be documented"}));
     return;
   }
 }
 
 // Warns about a header whose lines end in a carriage return alone: without line feeds it is one
 // line, and none of its comments is read.
-void checkLineEnds(BufferLineSource& lines, std::string_view firstLine,
-                   const ReadContext& context) {
+void checkLineEnds(BufferLineSource& lines, std::string_view firstLine, ReadContext& context) {
   std::string_view rest;
   std::size_t carriageReturn = firstLine.find('\r');
   // A one-line header with a CRLF line end has its carriage return at the end only.

@@ -16,12 +16,25 @@ class UndocumentedDeclarations;
 
 using TypeTable = std::map<std::string, std::string>;
 
+// The one set-up of a read: the tables, the example files, and a reporter that names the header
+// `name` and hands each warning to `onDiagnostic` (off without one). Handed by reference, never
+// const: through it the readers report, read example files and feed the trackers the header scan
+// sets, all state that changes as they read.
 struct ReadContext {
+  ReadContext(const std::string& exampleDirectory, const TypeTable& functionTypes,
+              const TypeTable& parameterTypes, ExampleFiles& examples, std::string name = {},
+              NibwellDiagnosticHandler onDiagnostic = nullptr)
+      : exampleDirectory(exampleDirectory),
+        functionTypes(functionTypes),
+        parameterTypes(parameterTypes),
+        examples(examples),
+        reporter(std::move(name), std::move(onDiagnostic)) {}
+
   const std::string& exampleDirectory;
   const TypeTable& functionTypes;
   const TypeTable& parameterTypes;
   ExampleFiles& examples;
-  Reporter& reporter;
+  Reporter reporter;
   // Follows a class body that a nested "};" ended early; null where nobody reads on after a class.
   EarlyClassEnd* earlyEnd = nullptr;
   // The named namespaces around the comment being read, joined by "::".
@@ -44,8 +57,7 @@ auto readStream(std::istream* stream, const std::string& exampleDirectory,
                 const TypeTable& functionTypes, const TypeTable& parameterTypes, Read read) {
   StreamLineSource lines(stream);
   ExampleFiles examples;
-  Reporter off("", nullptr);
-  ReadContext context{exampleDirectory, functionTypes, parameterTypes, examples, off};
+  ReadContext context(exampleDirectory, functionTypes, parameterTypes, examples);
   return read(lines, context);
 }
 

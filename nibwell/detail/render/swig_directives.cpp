@@ -88,31 +88,6 @@ void appendSphinxOverloadDirective(std::string& out, const Target& target,
   }
 }
 
-// The directives of the records of one name, `first` to `end` indices into `functions`: the
-// single form for one record, an overload directive for more.
-void appendNameRun(std::string& out, const std::vector<FunctionDoc>& functions,
-                   const std::size_t* first, const std::size_t* end, DocStringStyle style) {
-  const FunctionDoc& function = functions[*first];
-  if (end - first == 1) {
-    appendSingleForm(out, function, style);
-    return;
-  }
-  thread_local std::string rendered;
-  rendered.clear();
-  std::vector<std::size_t> ends;
-  std::vector<std::size_t> signatureSizes;
-  for (const std::size_t* at = first; at != end; ++at) {
-    signatureSizes.push_back(appendFunctionLiterals(rendered, functions[*at], style));
-    ends.push_back(rendered.size());
-  }
-  std::vector<VersionLiterals> versions;
-  for (std::size_t index = 0, start = 0; index < ends.size(); start = ends[index++]) {
-    versions.push_back(
-        {std::string_view(rendered).substr(start, ends[index] - start), signatureSizes[index]});
-  }
-  appendOverloadDirective(out, targetOf(function), versions, style);
-}
-
 }  // namespace
 
 void appendPrefix(std::string& out, const Target& target) {
@@ -199,26 +174,34 @@ void appendClassDirective(std::string& out, const ClassDoc& record, DocStringSty
   out += ';';
 }
 
-void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
-                             const std::function<void(const std::string&)>& write,
-                             DocStringStyle style) {
-  std::string text;
-  forEachName(
-      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
-      [&](const std::size_t* first, const std::size_t* end) {
-        text.clear();
-        appendNameRun(text, functions, first, end, style);
-        write(text);
-      });
+void appendNameDirective(std::string& out, const Target& target,
+                         const std::vector<VersionLiterals>& versions, DocStringStyle style) {
+  if (versions.size() == 1) {
+    appendSingleForm(out, target, versions.front().literals);
+  } else {
+    appendOverloadDirective(out, target, versions, style);
+  }
 }
 
 void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions,
                               DocStringStyle style) {
-  forEachName(
-      functions.size(), [&](std::size_t i) { return targetOf(functions[i]); },
-      [&](const std::size_t* first, const std::size_t* end) {
-        appendNameRun(out, functions, first, end, style);
-      });
+  thread_local std::string rendered;
+  rendered.clear();
+  // Where each function's literals end in `rendered`, and how many of them are its signature's.
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  ends.reserve(functions.size());
+  for (const FunctionDoc& function : functions) {
+    std::size_t signatureSize = appendFunctionLiterals(rendered, function, style);
+    ends.emplace_back(rendered.size(), signatureSize);
+  }
+  auto versionOf = [&](std::size_t i) {
+    std::size_t start = i == 0 ? 0 : ends[i - 1].first;
+    return VersionLiterals{std::string_view(rendered).substr(start, ends[i].first - start),
+                           ends[i].second};
+  };
+  appendNameDirectives(
+      out, functions.size(), [&](std::size_t i) { return targetOf(functions[i]); }, versionOf,
+      style, [] {});
 }
 
 void appendClassText(std::string& out, const ClassDoc& record, DocStringStyle style) {

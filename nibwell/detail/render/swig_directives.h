@@ -3,7 +3,6 @@
 #define NIBWELL_DETAIL_SWIG_DIRECTIVES_H_
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -60,20 +59,18 @@ struct VersionLiterals {
 void appendOverloadDirective(std::string& out, const Target& target,
                              const std::vector<VersionLiterals>& versions, DocStringStyle style);
 
+// The directive of the functions of one name, from their literals in order: the single form for
+// one, an overload directive for more.
+void appendNameDirective(std::string& out, const Target& target,
+                         const std::vector<VersionLiterals>& versions, DocStringStyle style);
+
 // The directive of a class itself (without its methods'), when it has a name.
 void appendClassDirective(std::string& out, const ClassDoc& record,
                           DocStringStyle style = DocStringStyle::kDefault);
 
-// The directives of a list of functions: a name that occurs once in the single form; all records
-// of a repeated name, in list order, as one overload directive where the name's first record
-// stands (SWIG keeps only the last directive for a target). Records without a name are left out:
-// SWIG would apply such a directive to every declaration.
+// The directives of a list of functions, as appendNameDirectives makes them.
 void appendFunctionDirectives(std::string& out, const std::vector<FunctionDoc>& functions,
                               DocStringStyle style = DocStringStyle::kDefault);
-// The same, handing each directive to `write` as soon as it is made.
-void writeFunctionDirectives(const std::vector<FunctionDoc>& functions,
-                             const std::function<void(const std::string&)>& write,
-                             DocStringStyle style = DocStringStyle::kDefault);
 
 // The text of a class: its own directive, one directive per overloaded method name, then each
 // other method's directive.
@@ -106,6 +103,24 @@ void forEachName(std::size_t count, TargetOf targetOf, Visit visit) {
     while (end < count && nameOf(byName[end]) == nameOf(index)) ++end;
     visit(&byName[runStart[index]], &byName[0] + end);
   }
+}
+
+// Appends to `out` the directive of every name of a list of `count` functions whose literals are
+// rendered (`targetOf(i)` and `versionOf(i)`, a VersionLiterals, are function i's), calling
+// directiveDone() after each: a name that occurs once in the single form; all records of a
+// repeated name, in list order, as one overload directive where the name's first record stands
+// (SWIG keeps only the last directive for a target). Records without a name are left out: SWIG
+// would apply such a directive to every declaration.
+template <typename TargetOf, typename VersionOf, typename DirectiveDone>
+void appendNameDirectives(std::string& out, std::size_t count, TargetOf targetOf,
+                          VersionOf versionOf, DocStringStyle style, DirectiveDone directiveDone) {
+  std::vector<VersionLiterals> versions;
+  forEachName(count, targetOf, [&](const std::size_t* first, const std::size_t* end) {
+    versions.clear();
+    for (const std::size_t* at = first; at != end; ++at) versions.push_back(versionOf(*at));
+    appendNameDirective(out, targetOf(*first), versions, style);
+    directiveDone();
+  });
 }
 
 }  // namespace nibwell::detail

@@ -1,0 +1,16 @@
+#include <nibwell/detail/read/header_reading.h>
+
+#include <nibwell/detail/read/header_scan.h>
+
+namespace nibwell::detail {
+
+void HeaderReading::read(std::string_view text, HeaderFile* file, const std::string& name,
+                         const std::string& exampleDirectory, RecordSink& records,
+                         const NibwellDiagnosticHandler& onDiagnostic) {
+  ReadContext context(exampleDirectory, functionTypes_, parameterTypes_, examples_, name,
+                      onDiagnostic);
+  BufferLineSource lines(text);
+  scanHeader(lines, context, records, file);
+}
+
+}  // namespace nibwell::detail
