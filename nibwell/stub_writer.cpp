@@ -321,8 +321,11 @@ std::size_t StubWriter::State::sizeOf(const Function& function) {
 }
 
 void StubWriter::State::add(const ClassDoc& record) {
-  if (!detail::isPythonIdentifier(record.name)) return;
-  Class stubClass{record.name, {}, {}};
+  // A nested class ("Outer::Inner") is a class of the module under its own name, as SWIG
+  // flattens it.
+  std::string_view name = detail::innermostName(record.name);
+  if (!detail::isPythonIdentifier(name)) return;
+  Class stubClass{std::string(name), {}, {}};
   shown_.clear();
   ShownText shown{shown_};
   detail::writeClassDocString(shown, record, style_);
@@ -330,9 +333,9 @@ void StubWriter::State::add(const ClassDoc& record) {
   stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
-      bool isConstructor = method.name == record.name;
+      bool isConstructor = method.name == stubClass.name;
       if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
-      Function stubMethod = this->method(method, record.name, true);
+      Function stubMethod = this->method(method, stubClass.name, true);
       textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
     }

@@ -62,35 +62,51 @@ TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
   EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{4, 4}, {6, 4}, {2, 1}}));
 }
 
-// An early class end names the method comments that the set holds as free functions because of
-// it: not those of a documented class nested in the rest of the body, nor those after the body.
-TEST(NibwellDiagnosticsTest, EarlyClassEndNamesTheFunctionsItFrees) {
+// A class body ends at the "};" of its own brace: a nested enum keeps the methods after it, a
+// documented class nested in it is a record of its own and the outer one keeps its name. Only a
+// body the header never closes is worth a warning, at the nested "};" where it may have been
+// meant to end.
+TEST(NibwellDiagnosticsTest, AClassEndsAtItsOwnBrace) {
   TempDirectory directory;
   const std::string path = directory.file("header.h");
   writeWholeFile(path,
                  "/*!\n * @class Outer\n */\nclass Outer {\n  enum Kind { kOne };\n"
-                 "  /*!\n   * @function{freed}\n   */\n  void freed();\n"
+                 "  /*!\n   * @function{kept}\n   */\n  void kept();\n"
                  "  /*!\n   * @class Inner\n   */\n  class Inner {\n"
-                 "    /*!\n     * @function{kept}\n     */\n    void kept();\n  };\n"
+                 "    /*!\n     * @function{inner}\n     */\n    void inner();\n  };\n"
+                 "  /*!\n   * @function{last}\n   */\n  void last();\n"
                  "};\n/*!\n * @function{after}\n */\nvoid after();\n");
   std::vector<NibwellDiagnostic> diagnostics;
   Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
-  EXPECT_EQ(signatures(set.functions()), (std::vector<std::string>{"freed()", "after()"}));
-  ASSERT_EQ(diagnostics.size(), std::size_t(1));
-  EXPECT_EQ(diagnostics[0].message,
-            "this \"};\" closes a nested block, not class 'Outer': the class ends here, and the "
-            "method comments after it (freed) become free functions");
+  EXPECT_EQ(signatures(set.functions()), (std::vector<std::string>{"after()"}));
+  const std::vector<NibwellClass> classes = set.classes();
+  ASSERT_EQ(classes.size(), std::size_t(2));
+  EXPECT_EQ(classes[0].name(), "Outer");
+  EXPECT_EQ(signatures(classes[0].methods()),
+            (std::vector<std::string>{"Outer::kept()", "Outer::last()"}));
+  EXPECT_EQ(classes[1].name(), "Outer::Inner");
+  EXPECT_EQ(signatures(classes[1].methods()), (std::vector<std::string>{"Outer::Inner::inner()"}));
+  EXPECT_TRUE(diagnostics.empty());
+
+  writeWholeFile(path,
+                 "/*!\n * @class Open\n */\nclass Open {\n  enum Kind { kOne };\n"
+                 "  /*!\n   * @function{f}\n   */\n  void f();\n");
+  diagnostics.clear();
+  Nibwell open(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
+  std::vector<std::pair<int, std::string>> found;
+  for (const NibwellDiagnostic& diagnostic : diagnostics)
+    found.emplace_back(diagnostic.line, diagnostic.name);
+  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{5, "early-class-end"}}));
 }
 
-// A handler gets what the vector would hold, in its order: the warnings found while an early
-// class end still waits for the names of the functions it frees come after its whole report.
+// A handler gets what the vector would hold, in its order: the order the header's lines give.
 TEST(NibwellDiagnosticsTest, HandlerTakesTheWarningsOfTheVectorInItsOrder) {
   TempDirectory directory;
   const std::string path = directory.file("header.h");
   writeWholeFile(path,
                  "/*!\n * @function{first} @type{Unmapped}\n */\nUnmapped first();\n"
                  "/*!\n * @class Outer\n */\nclass Outer {\n  enum Kind { kOne };\n"
-                 "  /*!\n   * @function{freed} @type{Unmapped}\n   */\n  Unmapped freed();\n"
+                 "  /*!\n   * @function{method} @type{Unmapped}\n   */\n  Unmapped method();\n"
                  "};\n/*!\n * @function{after} @type{Unmapped}\n */\nUnmapped after();\n");
   std::vector<NibwellDiagnostic> handed;
   Nibwell(path, "", &kFunctionTypes, &kParameterTypes,
@@ -101,12 +117,8 @@ TEST(NibwellDiagnosticsTest, HandlerTakesTheWarningsOfTheVectorInItsOrder) {
   std::vector<std::pair<int, std::string>> found;
   for (const NibwellDiagnostic& diagnostic : handed)
     found.emplace_back(diagnostic.line, diagnostic.name);
-  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{2, "unmapped-type"},
-                                                             {9, "early-class-end"},
-                                                             {11, "unmapped-type"},
-                                                             {16, "unmapped-type"}}));
-  ASSERT_EQ(handed.size(), std::size_t(4));
-  EXPECT_NE(handed[1].message.find("(freed) become free functions"), std::string::npos);
+  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
+                       {2, "unmapped-type"}, {11, "unmapped-type"}, {16, "unmapped-type"}}));
 }
 
 // The readers test a comment's bytes many at a time: a NUL or a byte outside UTF-8 is found
@@ -151,22 +163,21 @@ std::string numberedComment(const std::string& name, int number) {
 }
 
 // The record of one comment read from memory with the record reader itself.
-NibwellFunction recordFromMemory(const std::string& comment) {
+NibwellFunction recordFromMemory(const std::string& comment, const std::string& className = "") {
   std::istringstream stream(comment);
   std::string opening;
   std::getline(stream, opening);
-  return NibwellFunction(&stream, "", "", kFunctionTypes, kParameterTypes);
+  return NibwellFunction(&stream, className, "", kFunctionTypes, kParameterTypes);
 }
 
 // A header several times the size of the window the reader holds in memory: the records are
-// those read from memory, and the methods that a class's early end frees span more than one
-// window, as does the warning's count of lines.
+// those read from memory, and the methods of a class after its nested enum span more than one
+// window.
 TEST(NibwellLargeHeaderTest, ReadsAcrossWindowsAsFromMemory) {
   const int kFunctions = 7000;
   const int kMethods = 5000;
   std::string header;
   for (int i = 0; i < kFunctions; ++i) header += numberedComment("f", i);
-  const std::string beforeClass = header;
   header += "/*!\n * @class Big\n */\nclass Big {\n  enum Kind { kOne };\n";
   for (int i = 0; i < kMethods; ++i) header += numberedComment("m", i);
   header += "};\n";
@@ -178,21 +189,20 @@ TEST(NibwellLargeHeaderTest, ReadsAcrossWindowsAsFromMemory) {
   std::vector<NibwellDiagnostic> diagnostics;
   Nibwell set(path, "", &kFunctionTypes, &kParameterTypes, &diagnostics);
 
-  // The methods after the early end become free functions.
   const std::vector<NibwellFunction> functions = set.functions();
-  ASSERT_EQ(functions.size(), std::size_t(kFunctions + kMethods));
-  for (int i = 0; i < kFunctions + kMethods; ++i) {
-    const std::string comment =
-        i < kFunctions ? numberedComment("f", i) : numberedComment("m", i - kFunctions);
-    ASSERT_EQ(functions[static_cast<std::size_t>(i)], recordFromMemory(comment)) << i;
+  ASSERT_EQ(functions.size(), std::size_t(kFunctions));
+  for (int i = 0; i < kFunctions; ++i) {
+    ASSERT_EQ(functions[static_cast<std::size_t>(i)], recordFromMemory(numberedComment("f", i)))
+        << i;
   }
-  ASSERT_EQ(diagnostics.size(), std::size_t(1));
-  const NibwellDiagnostic& early = diagnostics.front();
-  EXPECT_EQ(early.name, "early-class-end");
-  EXPECT_EQ(early.line, std::count(beforeClass.begin(), beforeClass.end(), '\n') + 5);
-  EXPECT_NE(early.message.find("(m0, m1, m2, "), std::string::npos);
-  const std::string last = "m" + std::to_string(kMethods - 1) + ") become free functions";
-  EXPECT_EQ(early.message.substr(early.message.size() - last.size()), last);
+  const std::vector<NibwellFunction> methods = set.classes().at(0).methods();
+  ASSERT_EQ(methods.size(), std::size_t(kMethods));
+  for (int i = 0; i < kMethods; ++i) {
+    ASSERT_EQ(methods[static_cast<std::size_t>(i)],
+              recordFromMemory(numberedComment("m", i), "Big"))
+        << i;
+  }
+  EXPECT_TRUE(diagnostics.empty());
 }
 
 }  // namespace

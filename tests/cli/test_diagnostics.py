@@ -32,9 +32,9 @@ CASES = {
     ),
     "early-class-end": (
         "/*!\n * @class Shape\n */\nclass Shape {\n  enum Kind { round, square };\n"
-        "  /*!\n   * @function{area} @type{double}\n   */\n  double area();\n};\n",
-        ["5:29: warning: this \"};\" closes a nested block, not class 'Shape': the class ends "
-         "here, and the method comments after it (area) become free functions"],
+        "  /*!\n   * @function{area} @type{double}\n   */\n  double area();\n",
+        ["5:29: warning: this \"};\" closes a nested block, and the header ends before the one of "
+         "class 'Shape': the class takes the rest of the header"],
     ),
     "text-dropped": (
         "/*!\n * @function{f}\n * @brief Ask for help.\n * Mail support@example.com.\n"

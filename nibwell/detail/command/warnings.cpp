@@ -49,7 +49,7 @@ const std::map<std::string, std::string>& warningMeanings() {
       {"missing-example", "an example tag names a file that does not exist"},
       {"missing-type", "a @param is not followed by its @type{...} line"},
       {"unmapped-type", "a type that the type tables do not map"},
-      {"early-class-end", "a nested \"};\" ends a class's documentation early"},
+      {"early-class-end", "the header ends before a class's own \"};\""},
       {"text-dropped", "a comment line that no section takes, such as an unknown tag"},
       {"missing-name", "a function or class comment without a name"},
       {"invalid-target", "a name that SWIG cannot take as a docstring's target"},

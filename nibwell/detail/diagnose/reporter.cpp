@@ -9,23 +9,13 @@ void Reporter::report(std::size_t line, std::size_t column, const char* name, st
   diagnostic.column = static_cast<int>(column) + 1;
   diagnostic.name = name;
   diagnostic.message = std::move(message);
-  if (holding_) {
-    held_.push_back(std::move(diagnostic));
-  } else {
-    handler_(std::move(diagnostic));
-  }
+  handler_(std::move(diagnostic));
 }
 
 void Reporter::reportAtTag(std::size_t line, std::string_view text, std::string_view tag,
                            const char* name, std::string message) {
   std::size_t column = text.find(tag);
   report(line, column == std::string_view::npos ? 0 : column, name, std::move(message));
-}
-
-void Reporter::release() {
-  holding_ = false;
-  for (NibwellDiagnostic& diagnostic : held_) handler_(std::move(diagnostic));
-  held_.clear();
 }
 
 std::string messageOf(std::initializer_list<std::string_view> parts) {

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nibwell/nibwell_diagnostic.h>
 
@@ -26,19 +25,9 @@ class Reporter {
   void reportAtTag(std::size_t line, std::string_view text, std::string_view tag, const char* name,
                    std::string message);
 
-  // Holds the next report and every one after it until release(): a report whose message the
-  // reader can only complete later keeps its place in the order.
-  void hold() { holding_ = true; }
-  // The first report held.
-  std::string& heldMessage() { return held_.front().message; }
-  // Hands on the reports held, in order.
-  void release();
-
  private:
   std::string file_;
   NibwellDiagnosticHandler handler_;
-  bool holding_ = false;
-  std::vector<NibwellDiagnostic> held_;
 };
 
 // The message made of `parts`, allocated once: a header can have thousands of warnings.

@@ -18,6 +18,8 @@ class BraceDepth {
   void see(std::string_view line);
   // A reader took the rest of the comment, through its "*/" line.
   void commentTaken() { code_.commentTaken(); }
+  // A reader took lines that opened `count` braces whose closing braces are still to come.
+  void open(int count) { depth_ += count; }
   int depth() const { return depth_; }
 
  private:

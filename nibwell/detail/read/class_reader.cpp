@@ -4,7 +4,6 @@
 #include <map>
 
 #include <nibwell/detail/diagnose/comment_bytes.h>
-#include <nibwell/detail/diagnose/early_class_end.h>
 #include <nibwell/detail/diagnose/name_checks.h>
 #include <nibwell/detail/read/brace_depth.h>
 #include <nibwell/detail/read/comment_lines.h>
@@ -16,12 +15,17 @@ namespace nibwell::detail {
 
 namespace {
 
-// What the warnings of one class need to know from its earlier lines.
+// What the reading of one class body needs to know from its earlier lines.
 struct BodyChecks {
   CommentStart start;
+  // "Outer::" for a class nested in the documented class Outer, else empty.
+  std::string enclosing;
   bool seenBrief = false;
   bool classCommentEnded = false;
   BraceDepth braces;
+  // The first "};" that closed a nested block, kept for the warning of a body never closed.
+  std::size_t nestedEndLine = 0;
+  std::string nestedEnd;
 };
 
 void checkBrief(ReadContext& context, BodyChecks& checks, std::size_t lineNumber,
@@ -38,12 +42,10 @@ void checkBrief(ReadContext& context, BodyChecks& checks, std::size_t lineNumber
   checks.seenBrief = true;
 }
 
-// Whether the comment that the "/*!" line just read opens is a function comment.
-bool opensFunctionComment(LineSource& lines) {
+// The tags of the line after the one read last, which decide the kind of a comment it opened.
+unsigned nextLineTags(LineSource& lines) {
   std::string_view next;
-  if (!lines.lookAhead(next)) return false;
-  unsigned tags = tagsOf(next);
-  return !(tags & kClassTag) && (tags & kFunctionTag);
+  return lines.lookAhead(next) ? tagsOf(next) : 0;
 }
 
 // Methods whose name occurs more than once are overloads; both lists keep reading order.
@@ -63,23 +65,54 @@ void separateOverloads(std::vector<FunctionDoc> read, ClassDoc& record) {
   }
 }
 
+// A class body may hold documented classes of its own, read by the same loop.
+void readBody(LineSource& lines, ReadContext& context, BodyChecks& checks, ClassDoc& record,
+              std::vector<ClassDoc>* nested);
+void readNestedClass(LineSource& lines, ReadContext& context, CommentStart start,
+                     const std::string& outer, BodyChecks& checks, std::vector<ClassDoc>* nested);
+
+// The header ended inside the body. Where a nested block's "};" was met, the body may have been
+// meant to end there (a brace doubled in both branches of an #if, say): the warning points at it.
+void reportUnclosedBody(Reporter& reporter, const BodyChecks& checks, const std::string& name) {
+  if (checks.nestedEndLine == 0) {
+    reportAtCommentStart(
+        reporter, checks.start, "unterminated-comment",
+        messageOf({"the header ends inside class '", name, "': no \"};\" line closes its body"}));
+    return;
+  }
+  reporter.reportAtTag(checks.nestedEndLine, checks.nestedEnd, "};", "early-class-end",
+                       messageOf({"this \"};\" closes a nested block, and the header ends before "
+                                  "the one of class '",
+                                  name, "': the class takes the rest of the header"}));
+}
+
+// Whether the line, which holds "};", closes the body: the class's own brace is closed, or the
+// comment was followed by no brace at all. A nested block's "};" is kept for the warning of a
+// body that the header never closes.
+bool closesBody(std::size_t lineNumber, std::string_view line, BodyChecks& checks) {
+  if (checks.braces.depth() <= 0) return true;
+  if (checks.nestedEndLine == 0) {
+    checks.nestedEndLine = lineNumber;
+    checks.nestedEnd.assign(line);
+  }
+  return false;
+}
+
 // Reads one line of the body, numbered `lineNumber`; returns whether it closes the body.
 bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumber,
                   ReadContext& context, BodyChecks& checks, ClassDoc& record,
-                  std::vector<FunctionDoc>& methods) {
+                  std::vector<FunctionDoc>& methods, std::vector<ClassDoc>* nested) {
   bool reporting = context.reporter.enabled();
   unsigned tags = tagsOf(line);
   if (tags & kClassTag) {
     std::string_view word = kTagWord<kClassTag>;
-    record.name = trimmed(line.substr(line.find(word) + word.size()));
+    record.name = checks.enclosing;
+    record.name += trimmed(line.substr(line.find(word) + word.size()));
     if (reporting) checkTargetName(context.reporter, lineNumber, line, word, record.name, "class");
   }
-  bool closes = contains(line, "};");
   checks.braces.see(line);
   if (context.undocumented) context.undocumented->see(line);
-  if (reporting && closes && checks.braces.depth() > 0 && context.earlyEnd) {
-    context.earlyEnd->report(lineNumber, line, record.name, checks.braces);
-  }
+  bool closes = contains(line, "};") && closesBody(lineNumber, line, checks);
   if ((tags & kBriefTag) && !contains(line, "//!<")) {
     if (reporting) checkBrief(context, checks, lineNumber, line, record.name);
     record.description = readBlock(lines, line);
@@ -107,7 +140,11 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
     checks.braces.commentTaken();
     if (context.undocumented) context.undocumented->commentTaken();
   }
-  if (opensComment(rest) && opensFunctionComment(lines)) {
+  if (!opensComment(rest)) return closes;
+  unsigned next = nextLineTags(lines);
+  if (next & kClassTag) {
+    readNestedClass(lines, context, {lineNumber, line}, record.name, checks, nested);
+  } else if (next & kFunctionTag) {
     methods.push_back(readFunction(lines, record.name, context, {lineNumber, line}));
     checks.braces.commentTaken();
     if (context.undocumented) context.undocumented->functionCommentTaken();
@@ -115,13 +152,29 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
   return closes;
 }
 
-}  // namespace
-
-ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start, int* openBraces) {
+// Reads a documented class in the body of class `outer` as a record of its own, in its place in
+// `nested`; the body goes on after the nested class's own end.
+void readNestedClass(LineSource& lines, ReadContext& context, CommentStart start,
+                     const std::string& outer, BodyChecks& checks, std::vector<ClassDoc>* nested) {
+  std::vector<ClassDoc> dropped;
+  std::vector<ClassDoc>& records = nested ? *nested : dropped;
+  std::size_t at = records.size();
+  records.emplace_back();
+  BodyChecks inner;
+  inner.start = start;
+  inner.enclosing = outer + "::";
   ClassDoc record;
+  readBody(lines, context, inner, record, &records);
+  records[at] = std::move(record);
+  checks.braces.commentTaken();
+  checks.braces.open(std::max(0, inner.braces.depth()));
+}
+
+// Reads the body of the class whose comment `checks.start` opened into `record`.
+void readBody(LineSource& lines, ReadContext& context, BodyChecks& checks, ClassDoc& record,
+              std::vector<ClassDoc>* nested) {
   record.namespaceName = context.namespaceName;
-  BodyChecks checks;
-  checks.start = start;
+  if (context.undocumented) context.undocumented->classCommentOpened();
   std::vector<FunctionDoc> methods;
   bool closed = false;
   std::string storage;
@@ -129,17 +182,25 @@ ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start, 
   while (!closed && lines.next(line)) {
     std::size_t lineNumber = lines.lineNumber();
     line = lines.keep(line, storage);
-    closed = readBodyLine(lines, line, lineNumber, context, checks, record, methods);
+    closed = readBodyLine(lines, line, lineNumber, context, checks, record, methods, nested);
   }
-  if (!checks.classCommentEnded && context.reporter.enabled()) {
-    checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
-  }
-  if (!closed && context.reporter.enabled()) {
-    reportAtCommentStart(context.reporter, start, "unterminated-comment",
-                         messageOf({"the header ends inside class '", record.name,
-                                    "': no \"};\" line closes its body"}));
+  if (context.reporter.enabled()) {
+    if (!checks.classCommentEnded) {
+      checkCommentBytes(context.reporter, checks.start, lines.bytesSince(checks.start.line));
+    }
+    if (!closed) reportUnclosedBody(context.reporter, checks, record.name);
   }
   separateOverloads(std::move(methods), record);
+}
+
+}  // namespace
+
+ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start, int* openBraces,
+                   std::vector<ClassDoc>* nested) {
+  BodyChecks checks;
+  checks.start = start;
+  ClassDoc record;
+  readBody(lines, context, checks, record, nested);
   if (openBraces) *openBraces = std::max(0, checks.braces.depth());
   return record;
 }

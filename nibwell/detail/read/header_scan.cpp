@@ -1,6 +1,5 @@
 #include <nibwell/detail/read/header_scan.h>
 
-#include <nibwell/detail/diagnose/early_class_end.h>
 #include <nibwell/detail/read/class_reader.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/read/function_reader.h>
@@ -60,8 +59,6 @@ void checkLineEnds(BufferLineSource& lines, std::string_view firstLine, ReadCont
 
 void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& records,
                 HeaderFile* file) {
-  EarlyClassEnd earlyEnd(context.reporter);
-  context.earlyEnd = &earlyEnd;
   NamespaceScope scope;
   std::optional<UndocumentedDeclarations> undocumented;
   if (records.takesUndocumented()) context.undocumented = &undocumented.emplace(context, records);
@@ -69,7 +66,6 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
   std::string_view line;
   while (lines.next(line)) {
     if (reporting && lines.lineNumber() == 1) checkLineEnds(lines, line, context);
-    earlyEnd.scanned(line);
     scope.see(line);
     if (undocumented) undocumented->see(line);
     if (!opensComment(line)) {
@@ -81,22 +77,19 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
     context.namespaceName = scope.current();
     if (kind == CommentKind::kFunction) {
       FunctionDoc function = readFunction(lines, "", context, start);
-      earlyEnd.scannedFunction(function.name);
       records.addFunction(std::move(function));
       scope.commentTaken();
       if (undocumented) undocumented->functionCommentTaken();
     } else if (kind == CommentKind::kClass) {
-      if (undocumented) undocumented->classCommentOpened();
       int openBraces = 0;
-      records.addClass(readClass(lines, context, start, &openBraces));
-      earlyEnd.scannedClass();
+      std::vector<ClassDoc> nested;
+      records.addClass(readClass(lines, context, start, &openBraces, &nested));
+      for (ClassDoc& record : nested) records.addClass(std::move(record));
       scope.commentTaken();
       scope.openBlocks(openBraces);
     }
     if (file) file->doneBefore(lines.position());
   }
-  earlyEnd.finish();
-  context.earlyEnd = nullptr;
   context.undocumented = nullptr;
 }
 

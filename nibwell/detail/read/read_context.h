@@ -11,7 +11,6 @@
 
 namespace nibwell::detail {
 
-class EarlyClassEnd;
 class UndocumentedDeclarations;
 
 using TypeTable = std::map<std::string, std::string>;
@@ -35,8 +34,6 @@ struct ReadContext {
   const TypeTable& parameterTypes;
   ExampleFiles& examples;
   Reporter reporter;
-  // Follows a class body that a nested "};" ended early; null where nobody reads on after a class.
-  EarlyClassEnd* earlyEnd = nullptr;
   // The named namespaces around the comment being read, joined by "::".
   std::string_view namespaceName = {};
   // Follows the lines the readers do not take, for a sink that takes undocumented functions;

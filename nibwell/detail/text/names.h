@@ -17,6 +17,12 @@ bool isPythonIdentifier(std::string_view name);
 
 bool isPythonKeyword(std::string_view name);
 
+// The name without the scopes that qualify it: "Inner" of "Outer::Inner".
+inline std::string_view innermostName(std::string_view name) {
+  std::size_t scope = name.rfind("::");
+  return scope == std::string_view::npos ? name : name.substr(scope + 2);
+}
+
 // The characters of an ASCII identifier: a letter or "_" to start it, also a digit after that.
 bool isPythonIdentifierStart(char c);
 bool isPythonIdentifierCharacter(char c);
