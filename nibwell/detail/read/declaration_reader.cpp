@@ -13,30 +13,45 @@ constexpr CodeMarks kDeclarationMarks("()[]{};");
 
 enum class LineEnd { kOpen, kEnd, kNone };
 
-// Appends the code of the line the lexer started to `text`, up to the ";" or "{" that ends the
-// declaration, outside the parentheses and brackets that `depth` counts; a plain comment inside
+// Appends the code of `line`, which the lexer started, to `text`, up to the ";" or "{" that ends
+// the declaration, outside the parentheses and brackets that `depth` counts; a plain comment inside
 // them becomes a space, a line comment ends the code. Sets `closed` where a parenthesis closed at
 // depth 0. kNone where the line cannot be part of one: a comment outside them, a closing brace.
-LineEnd appendCode(CodeLexer& code, int& depth, bool& closed, std::string& text) {
+LineEnd appendCode(std::string_view line, CodeLexer& code, int& depth, bool& closed,
+                   std::string& text) {
+  // The code is appended in runs between comments, most lines in one.
+  std::size_t runStart = 0;
+  auto appendRun = [&](const CodeToken& token) {
+    auto at = static_cast<std::size_t>(token.text.data() - line.data());
+    text.append(line.substr(runStart, at - runStart));
+    runStart = at + token.text.size();
+  };
   CodeToken token;
   while (code.next(token)) {
     CodeToken::Kind kind = token.kind;
-    if (kind == CodeToken::Kind::kLineComment) break;
+    if (kind == CodeToken::Kind::kLineComment) {
+      appendRun(token);
+      break;
+    }
     if (kind == CodeToken::Kind::kBlockComment || kind == CodeToken::Kind::kCommentRest) {
       // A documentation comment is another's, wherever it starts.
       if (depth == 0 || token.text.substr(0, 3) == "/*!") return LineEnd::kNone;
+      appendRun(token);
       text += ' ';
       continue;
     }
-    char c = kind == CodeToken::Kind::kMark ? token.text[0] : '\0';
+    if (kind != CodeToken::Kind::kMark) continue;
+    char c = token.text[0];
     if (c == '(' || c == '[') ++depth;
     if (c == ')' || c == ']') --depth;
     if (depth < 0 || (depth == 0 && c == '}')) return LineEnd::kNone;
-    if (depth == 0 && (c == ';' || c == '{')) return LineEnd::kEnd;
+    if (depth == 0 && (c == ';' || c == '{')) {
+      appendRun(token);
+      return LineEnd::kEnd;
+    }
     closed = closed || (depth == 0 && c == ')');
-    text.append(token.text);
   }
-  text += ' ';
+  text.append(line.substr(runStart)).append(" ");
   return LineEnd::kOpen;
 }
 
@@ -112,7 +127,7 @@ std::optional<Declaration> readDeclaration(LineSource& lines) {
       closed = false;
     }
     std::size_t lineStart = text.size();
-    LineEnd end = appendCode(code, depth, closed, text);
+    LineEnd end = appendCode(line, code, depth, closed, text);
     if (end == LineEnd::kEnd) return parseDeclaration(text);
     // Only a line that certainly goes on is taken: one inside the parameter list or after it, a
     // template head, or the return type before the name. Any other stays for whoever reads on.

@@ -122,10 +122,13 @@ void complete(LineSource& lines, FunctionDoc& function) {
 // stub still take it, where the declaration has it among the documented parameters and named as
 // SWIG names it, so that a call has the same shape in both as in the module.
 void addUnnamedParameters(FunctionDoc& function, const TypeTable& parameterTypes) {
-  if (!function.declaration || function.declaration->name != function.name) return;
+  if (!function.declaration) return;
   const std::vector<DeclaredParameter>& declared = function.declaration->parameters;
   auto unnamed = [](const DeclaredParameter& parameter) { return parameter.name.empty(); };
-  if (std::none_of(declared.begin(), declared.end(), unnamed)) return;
+  if (std::none_of(declared.begin(), declared.end(), unnamed) ||
+      function.declaration->name != function.name) {
+    return;
+  }
   // The position in the declaration of each parameter of the comment; npos for one it lacks.
   std::vector<std::size_t> positions;
   for (const ParameterDoc& parameter : function.parameters) {
