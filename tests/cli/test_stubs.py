@@ -188,20 +188,15 @@ def test_unnamed_parameters_are_named_as_swig_names_them(tmp_path, expected):
     assert expected in stub_of(tmp_path, UNNAMED)
 
 
-def test_a_stub_of_unnamed_parameters_and_a_script_using_it_pass_mypy_strict(tmp_path):
-    stub_of(tmp_path, UNNAMED)
-    (tmp_path / "use.py").write_text(
-        "import api\n\nn: int = api.load(None) + api.V.g('s')\nv = api.V()\n"
-        "n = v.f(1, y=2)\nv.visit(True)\nv.visit(1)\nv.visit(1.5)\nv.visit('s')\n")
-    result = mypy_strict(tmp_path, "api.pyi", "use.py")
-    assert result.returncode == 0, result.stdout
-
-
-def test_a_stub_of_awkward_names_and_a_script_using_it_pass_mypy_strict(tmp_path):
-    stub_of(tmp_path, AWKWARD)
-    (tmp_path / "use.py").write_text(
-        "import api\n\nshape = api.Shape()\ntext: str = shape.toString()\n"
-        "api.pad()\napi.undocumented(1)\nshape.undocumented()\n")
+@pytest.mark.parametrize("header, script", [
+    (AWKWARD, "shape = api.Shape()\ntext: str = shape.toString()\n"
+              "api.pad()\napi.undocumented(1)\nshape.undocumented()\n"),
+    (UNNAMED, "n: int = api.load(None) + api.V.g('s')\nv = api.V()\n"
+              "n = v.f(1, y=2)\nv.visit(True)\nv.visit(1)\nv.visit(1.5)\nv.visit('s')\n"),
+], ids=["awkward names", "unnamed parameters"])
+def test_a_stub_and_a_script_using_it_pass_mypy_strict(tmp_path, header, script):
+    stub_of(tmp_path, header)
+    (tmp_path / "use.py").write_text("import api\n\n" + script)
     result = mypy_strict(tmp_path, "api.pyi", "use.py")
     assert result.returncode == 0, result.stdout
 

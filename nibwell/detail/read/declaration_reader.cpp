@@ -1,5 +1,7 @@
 #include <nibwell/detail/read/declaration_reader.h>
 
+#include <algorithm>
+
 #include <nibwell/detail/read/code_lexer.h>
 #include <nibwell/detail/text/names.h>
 #include <nibwell/detail/text/trim.h>
@@ -79,10 +81,14 @@ bool continuesAfterParameters(std::string_view line) {
 
 // Whether `code`, the code of a line before any parameter list, is a return type or specifiers
 // whose name follows on the next line ("int", "LIB_API static std::string"): words and the marks
-// of a type, and none of the words that start another kind of line.
+// of a type, and none of the words that start another kind of line. Words named as macros are
+// ("NEXT", "LIB_API") are no type alone.
 bool isTypeBeforeName(std::string_view code) {
   code = trimmed(code);
-  if (code.empty() || code.back() == ':') return false;
+  if (code.empty() || code.back() == ':' ||
+      std::none_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    return false;
+  }
   for (char c : code) {
     if (!isPythonIdentifierCharacter(c) &&
         std::string_view(" \t*&<>:,").find(c) == std::string_view::npos) {
