@@ -96,13 +96,21 @@ CASES = {
         "void scale(double x,\n           double y = 2.0);\n"
         "/*!\n * @function{swap}\n * @param b the b\n * @type{int}\n"
         " * @param a the a\n * @type{int}\n */\n"
-        "template <typename T>\nvoid swap(T a, T b);\n",
+        "template <typename T>\nvoid swap(T a, T b);\n"
+        "/*!\n * @function{load} @type{int}\n */\nint load(FILE*);\n"
+        "/*!\n * @class V\n */\nclass V {\n public:\n"
+        "  /*!\n   * @function{f} @type{int}\n   * @param y the y\n   * @type{int}\n   */\n"
+        "  int f(int, int y);\n};\n",
         ["5:4: warning: the declaration of 'scale' has no parameter 'z': the docstring "
          "documents a parameter that does not exist",
          "2:4: warning: parameter 'y' of the declaration of 'scale' has no @param: the "
          "docstring leaves it out",
          "14:4: warning: parameter 'a' is documented out of the declaration's order: 'swap' "
-         "takes its parameters in another order"],
+         "takes its parameters in another order",
+         "20:4: warning: parameter 1 of the declaration of 'load' has no name: no @param can "
+         "document it, and the docstring and the stub call it 'arg1'",
+         "29:6: warning: parameter 1 of the declaration of 'f' has no name: no @param can "
+         "document it, and the docstring and the stub call it 'arg2'"],
     ),
     "const-mismatch": (
         "/*!\n * @class Shape\n */\nclass Shape {\n public:\n"

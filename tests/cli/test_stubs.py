@@ -161,11 +161,42 @@ def mypy_strict(directory, *files):
                           cwd=directory, capture_output=True, text=True, check=False)
 
 
-def test_a_stub_of_awkward_names_and_a_script_using_it_pass_mypy_strict(tmp_path):
-    stub_of(tmp_path, AWKWARD)
-    (tmp_path / "use.py").write_text(
-        "import api\n\nshape = api.Shape()\ntext: str = shape.toString()\n"
-        "api.pad()\napi.undocumented(1)\nshape.undocumented()\n")
+# Parameters the declarations leave unnamed: no @param documents them, and the stub names them
+# as SWIG does, "argN" counting the object of a method first.
+UNNAMED = (
+    function("@function{load} @type{int}", after="int load(FILE*);\n") +
+    "/*!\n * @class V\n */\nclass V {\n public:\n" +
+    function("@function{f} @type{int}", "@param y the y", "@type{int}",
+             after="  int f(int, int y);\n") +
+    function("@function{g} @type{int}", after="  static int g(const char*);\n") +
+    "".join(function("@function{visit}", after=f"  void visit({type});\n")
+            for type in ("bool", "int", "double", "const char*")) +
+    "};\n")
+
+
+@pytest.mark.parametrize("expected", [
+    'def load(arg1: Any) -> int:\n    """load(arg1)->int\n',
+    "    def f(self, arg2: int, y: int) -> int:\n        \"\"\"f(arg2, y)->int\n",
+    "    @staticmethod\n    def g(arg1: str) -> int:",
+    # Overloads that differ only in unnamed parameters stay apart, one @overload each.
+    "    @overload\n    def visit(self, arg2: bool) -> None:",
+    "    @overload\n    def visit(self, arg2: int) -> None:",
+    "    @overload\n    def visit(self, arg2: float) -> None:",
+    "    @overload\n    def visit(self, arg2: str) -> None:",
+])
+def test_unnamed_parameters_are_named_as_swig_names_them(tmp_path, expected):
+    assert expected in stub_of(tmp_path, UNNAMED)
+
+
+@pytest.mark.parametrize("header, script", [
+    (AWKWARD, "shape = api.Shape()\ntext: str = shape.toString()\n"
+              "api.pad()\napi.undocumented(1)\nshape.undocumented()\n"),
+    (UNNAMED, "n: int = api.load(None) + api.V.g('s')\nv = api.V()\n"
+              "n = v.f(1, y=2)\nv.visit(True)\nv.visit(1)\nv.visit(1.5)\nv.visit('s')\n"),
+], ids=["awkward names", "unnamed parameters"])
+def test_a_stub_and_a_script_using_it_pass_mypy_strict(tmp_path, header, script):
+    stub_of(tmp_path, header)
+    (tmp_path / "use.py").write_text("import api\n\n" + script)
     result = mypy_strict(tmp_path, "api.pyi", "use.py")
     assert result.returncode == 0, result.stdout
 

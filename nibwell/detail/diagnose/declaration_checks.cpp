@@ -83,8 +83,18 @@ void checkParameters(Reporter& reporter, const CommentTags& tags, const Function
              messageOf({"the declaration of '", declaration.name, "' has no parameter '", name,
                         "': the docstring documents a parameter that does not exist"}));
   }
-  for (const DeclaredParameter& parameter : declaration.parameters) {
-    if (parameter.name.empty() || documents(function, parameter.name)) continue;
+  for (std::size_t i = 0; i < declaration.parameters.size(); ++i) {
+    const DeclaredParameter& parameter = declaration.parameters[i];
+    if (parameter.name.empty()) {
+      reportAt(reporter, tags.function, "param-mismatch",
+               messageOf({"parameter ", std::to_string(i + 1), " of the declaration of '",
+                          declaration.name,
+                          "' has no name: no @param can document it, and the "
+                          "docstring and the stub call it '",
+                          unnamedParameterName(function, i), "'"}));
+      continue;
+    }
+    if (documents(function, parameter.name)) continue;
     reportAt(reporter, tags.function, "param-mismatch",
              messageOf({"parameter '", parameter.name, "' of the declaration of '",
                         declaration.name, "' has no @param: the docstring leaves it out"}));
@@ -110,6 +120,13 @@ void checkConst(Reporter& reporter, const CommentTags& tags, const FunctionDoc& 
 TagPosition positionOf(std::size_t lineNumber, std::string_view line, std::string_view tag) {
   std::size_t column = line.find(tag);
   return {lineNumber, column == std::string_view::npos ? 0 : column};
+}
+
+std::string unnamedParameterName(const FunctionDoc& function, std::size_t index) {
+  const Declaration& declaration = *function.declaration;
+  bool hasObject = !function.className.empty() && !declaration.isStatic &&
+                   declaration.name != function.className;
+  return "arg" + std::to_string(index + (hasObject ? 2 : 1));
 }
 
 void checkDeclaration(Reporter& reporter, const CommentTags& tags, const FunctionDoc& function) {

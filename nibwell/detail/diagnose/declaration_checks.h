@@ -4,6 +4,7 @@
 #define NIBWELL_DETAIL_DECLARATION_CHECKS_H_
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct CommentTags {
 
 // The position of `tag` in `line`, numbered `lineNumber` (column 0 without one).
 TagPosition positionOf(std::size_t lineNumber, std::string_view line, std::string_view tag);
+
+// The name SWIG gives the parameter at `index` of the declaration read into `function`, which
+// leaves it unnamed: "argN", N counting the declaration's parameters from 1, with the object a
+// method is called on as the first.
+std::string unnamedParameterName(const FunctionDoc& function, std::size_t index);
 
 // Compares the comment read into `function` with the declaration read after it: the name, the
 // parameters, their order and const; a parameter documented twice; no declaration at all.

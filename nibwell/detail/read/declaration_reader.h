@@ -17,8 +17,8 @@ inline constexpr int kMaxDeclarationLines = 32;
 // Reads the declaration that starts at the next line, through the line that holds its ";" or "{"
 // outside parentheses, over as many lines as it takes. That last line is given back, so whoever
 // reads on still sees it; the lines before it hold nothing but the declaration (a template head,
-// a parameter list that goes on). None, and only the next line looked at, where no declaration
-// follows (a macro, another comment, a closing brace).
+// a return type, a parameter list that goes on) and the call of a macro above it. None where no
+// declaration follows (another comment, a closing brace, a macro line).
 std::optional<Declaration> readDeclaration(LineSource& lines);
 
 // The declaration in `text`, which ends just before its ";" or "{"; none where it is no function

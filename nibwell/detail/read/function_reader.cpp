@@ -1,5 +1,7 @@
 #include <nibwell/detail/read/function_reader.h>
 
+#include <algorithm>
+
 #include <nibwell/detail/diagnose/comment_bytes.h>
 #include <nibwell/detail/diagnose/declaration_checks.h>
 #include <nibwell/detail/diagnose/name_checks.h>
@@ -118,6 +120,42 @@ void complete(LineSource& lines, FunctionDoc& function) {
   function.declaration = readDeclaration(lines);
 }
 
+// No @param can document a parameter that the declaration leaves unnamed; the docstring and the
+// stub still take it, where the declaration has it among the documented parameters and named as
+// SWIG names it, so that a call has the same shape in both as in the module.
+void addUnnamedParameters(FunctionDoc& function, const TypeTable& parameterTypes) {
+  if (!function.declaration) return;
+  const std::vector<DeclaredParameter>& declared = function.declaration->parameters;
+  auto unnamed = [](const DeclaredParameter& parameter) { return parameter.name.empty(); };
+  if (std::none_of(declared.begin(), declared.end(), unnamed) ||
+      function.declaration->name != function.name) {
+    return;
+  }
+  // The position in the declaration of each parameter of the comment; npos for one it lacks.
+  std::vector<std::size_t> positions;
+  for (const ParameterDoc& parameter : function.parameters) {
+    auto match = std::find_if(declared.begin(), declared.end(),
+                              [&](const DeclaredParameter& d) { return d.name == parameter.name; });
+    positions.push_back(match == declared.end()
+                            ? std::string_view::npos
+                            : static_cast<std::size_t>(match - declared.begin()));
+  }
+  for (std::size_t i = 0; i < declared.size(); ++i) {
+    if (!unnamed(declared[i])) continue;
+    std::size_t at = 0;
+    for (std::size_t j = 0; j < positions.size(); ++j) {
+      if (positions[j] != std::string_view::npos && positions[j] < i) at = j + 1;
+    }
+    auto offset = static_cast<std::ptrdiff_t>(at);
+    function.parameters.insert(function.parameters.begin() + offset,
+                               {unnamedParameterName(function, i),
+                                declared[i].type,
+                                lookUp(parameterTypes, declared[i].type),
+                                {}});
+    positions.insert(positions.begin() + offset, i);
+  }
+}
+
 // Reads the comment through its end line; false when the header ends first.
 bool readComment(LineSource& lines, ReadContext& context, const CommentStart& start,
                  FunctionDoc& function, CommentTags& commentTags) {
@@ -183,6 +221,7 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   if (!ended) return function;
   complete(lines, function);
   if (reporting) checkDeclaration(context.reporter, tags, function);
+  addUnnamedParameters(function, context.parameterTypes);
   return function;
 }
 
