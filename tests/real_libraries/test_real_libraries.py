@@ -15,7 +15,7 @@ PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
 
 # Documented classes and functions whose comment text reaches help(), as nibwell achieves
 # today; a fix that keeps more raises them.
-FLOORS = {"jsoncpp": 39, "box2d": 218}
+FLOORS = {"jsoncpp": 90, "box2d": 218}
 
 
 def parse_and_print(module):
