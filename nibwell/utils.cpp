@@ -27,7 +27,7 @@ int docStringEnd(const std::string& line) { return closesComment(line) ? 1 : 0; 
 
 void cleanDocStringLine(std::string& line) {
   std::string cleaned;
-  cleanLine(line, cleaned);
+  cleanLine(line, cleaned, Decoration::kFirstStar);
   line = std::move(cleaned);
 }
 

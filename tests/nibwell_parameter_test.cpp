@@ -59,9 +59,11 @@ TEST(ParameterTest, ReadsNameDescriptionAndTypeAndGivesTheTypeLineBack) {
       // Only a space ends the name.
       {"tab inside the name", " * @param count\titems in total", " */\n", "count\titems",
        "in total", "", "", " */"},
-      // The rest of the tag line is cleaned a second time by the description reader.
-      {"tag line cleaned twice", " * @param x the product a * b", " */\n", "x", "the product a b",
-       "", "", " */"},
+      // The tag line is cleaned once: a "* " of the text is not decoration.
+      {"text keeps its own star", " * @param x the product a * b", " */\n", "x",
+       "the product a * b", "", "", " */"},
+      {"a closing tag line keeps its own star", " * @param x f* the flattening */", "", "x",
+       "f* the flattening", "", "", std::nullopt},
       {"carriage returns", " * @param count\r", " * @type{int}\r\n */\r\n", "count", "", "int",
        "int", " * @type{int}\r"},
       {"comment end on the tag line", " * @param x the x. */", " * @type{int}\nvoid f();\n", "x",

@@ -33,8 +33,10 @@ TEST(ReturnTest, ReadsTheDescriptionAndRendersItWithAClosingRow) {
       // No test for an empty description: the fragment still has both rows.
       {"nothing after the tag", " * @return", " */\n", "", rows({R"("    ")", R"("\n")"}), " */"},
       // The tag line is cleaned here and again by the description reader.
-      {"tag line cleaned twice", " * @return a * b", " */\n", "a b",
-       rows({R"("    a b")", R"("\n")"}), " */"},
+      {"text keeps its own star", " * @return width * height", " */\n", "width * height",
+       rows({R"("    width * height")", R"("\n")"}), " */"},
+      {"a line without decoration keeps its star", "   @return f* the flattening", " */\n",
+       "f* the flattening", rows({R"("    f* the flattening")", R"("\n")"}), " */"},
       {"comment end on the tag line", " * @return the x. */", "int f();\n", "the x.",
        rows({R"("    the x.")", R"("\n")"}), "int f();"},
       {"quotes and backslashes", " * @return the \"old\" count in C:\\", " */\n",

@@ -60,8 +60,14 @@ bool closesComment(std::string_view line) {
 
 std::string_view beforeCommentEnd(std::string_view line) { return line.substr(0, line.find("*/")); }
 
-void cleanLine(std::string_view line, std::string& out) {
-  std::size_t decoration = closesComment(line) ? std::string_view::npos : line.find("* ");
+std::size_t decorationAt(std::string_view line, Decoration rule) {
+  if (rule == Decoration::kFirstStar) return line.find("* ");
+  std::size_t star = line.size() - trimmedLeft(line).size();
+  return line.substr(star, 2) == "* " ? star : std::string_view::npos;
+}
+
+void cleanLine(std::string_view line, std::string& out, Decoration rule) {
+  std::size_t decoration = closesComment(line) ? std::string_view::npos : decorationAt(line, rule);
   if (decoration == std::string_view::npos) {
     out.assign(line);
     if (closesComment(line)) return;

@@ -24,10 +24,18 @@ bool closesComment(std::string_view line);
 // The part of the line before its first "*/" (the whole line without one).
 std::string_view beforeCommentEnd(std::string_view line);
 
-// Sets `out` to the line without its first "* " and then its first "@param", "@brief", "@return"
-// and "@note", each looked for in what the removals before it left. A line that closes a comment
-// is copied unchanged. Nothing is trimmed.
-void cleanLine(std::string_view line, std::string& out);
+// Which "* " of a line is the comment's decoration: the first one anywhere (the toolkit's
+// cleanDocStringLine keeps that rule for its callers), or only one that opens the line after
+// blanks, so that the readers keep a "* " of the text ("width * height").
+enum class Decoration { kFirstStar, kLeadingStar };
+
+// Where the decoration "* " of the line starts under `rule`, or npos.
+std::size_t decorationAt(std::string_view line, Decoration rule);
+
+// Sets `out` to the line without its decoration "* " and then its first "@param", "@brief",
+// "@return" and "@note", each looked for in what the removals before it left. A line that closes
+// a comment is copied unchanged. Nothing is trimmed.
+void cleanLine(std::string_view line, std::string& out, Decoration rule = Decoration::kLeadingStar);
 
 // The brace argument of `tag` (kArgumentTag<kTypeTag>, "@type{"): from after the tag to the first
 // "}" after it, or to the end of the line. False when the line does not hold the tag.

@@ -14,10 +14,10 @@ std::string closingLineText(std::string_view line) {
   return cleaned;
 }
 
-// The text of a continuation line: cleaning a line without "@" and "*/" takes out its first "* "
+// The text of a continuation line: cleaning a line without "@" and "*/" takes out its decoration
 // and nothing else; then it is trimmed. Returned as the two parts around the decoration.
 std::pair<std::string_view, std::string_view> continuationText(std::string_view line) {
-  std::size_t decoration = line.find("* ");
+  std::size_t decoration = decorationAt(line, Decoration::kLeadingStar);
   if (decoration == std::string_view::npos) return {trimmed(line), {}};
   // The text around the decoration, trimmed as one: white space may stand on either side of it.
   std::string_view before = trimmedLeft(line.substr(0, decoration));
@@ -61,12 +61,8 @@ bool readExampleTag(std::string& line, std::string_view original, std::size_t li
   return true;
 }
 
-}  // namespace
-
-std::string readBlock(LineSource& lines, std::string_view tagLine) {
-  if (closesComment(tagLine)) return closingLineText(tagLine);
-  std::string text;
-  cleanLine(tagLine, text);
+// Reads the continuation lines of a block whose tag line, cleaned once, gave `text`.
+std::string readBlockAfter(LineSource& lines, std::string text) {
   text.erase(0, text.size() - trimmedLeft(text).size());
   std::string_view line;
   while (lines.next(line)) {
@@ -85,6 +81,15 @@ std::string readBlock(LineSource& lines, std::string_view tagLine) {
   return text;
 }
 
+}  // namespace
+
+std::string readBlock(LineSource& lines, std::string_view tagLine) {
+  if (closesComment(tagLine)) return closingLineText(tagLine);
+  std::string text;
+  cleanLine(tagLine, text);
+  return readBlockAfter(lines, std::move(text));
+}
+
 ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
                            ReadContext& context) {
   ParameterDoc parameter;
@@ -99,11 +104,11 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
   std::string_view rest = text.substr(parameter.name.size());
   bool reporting = context.reporter.enabled();
   if (closes) {
-    parameter.description = closingLineText(rest);
+    parameter.description = trimmed(rest);
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }
-  parameter.description = readBlock(lines, rest);
+  parameter.description = readBlockAfter(lines, std::string(rest));
   std::string_view typeLine;
   if (!lines.next(typeLine)) {
     if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
@@ -132,7 +137,7 @@ std::string readReturn(LineSource& lines, std::string_view tagLine) {
   std::string cleaned;
   cleanLine(closes ? beforeCommentEnd(tagLine) : tagLine, cleaned);
   std::string_view text = trimmedLeft(cleaned);
-  return closes ? closingLineText(text) : readBlock(lines, text);
+  return closes ? std::string(trimmed(text)) : readBlockAfter(lines, std::string(text));
 }
 
 bool readExampleTags(std::string& line, std::string_view original, std::size_t lineNumber,

@@ -32,10 +32,7 @@ class Angle {
    * @function{radians} @type{double} @const
    * @brief Its size in radians.
    */
-  double radians() const
-  {
-    return radians_;
-  }
+  double radians() const { return radians_; }
 
   /*!
    * @function{parse} @type{Angle}
@@ -80,9 +77,6 @@ class Angle {
  * @function{rightAngle} @type{Angle}
  * @brief A right angle.
  */
-inline Angle
-rightAngle() {
-  return Angle(90, Angle::kDegrees);
-}
+inline Angle rightAngle() { return Angle(90, Angle::kDegrees); }
 
 }  // namespace geo
