@@ -84,14 +84,17 @@ std::string parameterName(const std::string& name, const std::vector<std::string
   return unique;
 }
 
-// Whether the declaration gives the parameter named `name` a default value.
-bool declaresDefault(const std::optional<Declaration>& declaration, const std::string& name) {
-  if (!declaration) return false;
+// The default value the declaration gives the parameter named `name`, or the empty text.
+std::string_view declaredDefault(const std::optional<Declaration>& declaration,
+                                 const std::string& name) {
+  if (!declaration) return {};
   for (const DeclaredParameter& parameter : declaration->parameters) {
-    if (parameter.name == name) return !parameter.defaultValue.empty();
+    if (parameter.name == name) return parameter.defaultValue;
   }
-  return false;
+  return {};
 }
+
+bool isNullPointer(std::string_view value) { return value == "nullptr" || value == "NULL"; }
 
 // Appends the text as a docstring literal, on a line of its own after `indent`.
 // A NUL or a byte outside UTF-8 could not stand in the source: the docstring shows it as "\xHH",
@@ -173,6 +176,38 @@ bool hasAnnotationShape(std::string_view type) {
   return open.empty() && (last == 'a' || last == ']');
 }
 
+// The Python name SWIG gives a member operator of `arity` parameters, or the empty text for one
+// it leaves out (subscript, assignment, increment, logical and/or/not, arrow) or that is none.
+std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
+  constexpr std::string_view kOperator = "operator";
+  if (name.substr(0, kOperator.size()) != kOperator) return {};
+  std::string symbol;
+  for (char c : name.substr(kOperator.size())) {
+    if (!detail::isWhiteSpace(c)) symbol += c;
+  }
+  if (symbol == "()") return "__call__";
+  if (symbol == "bool") return arity == 0 ? "__bool__" : "";
+  static const std::map<std::string_view, std::string_view> kUnary = {
+      {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}};
+  static const std::map<std::string_view, std::string_view> kBinary = {
+      {"+", "__add__"},     {"-", "__sub__"},       {"*", "__mul__"},      {"/", "__truediv__"},
+      {"%", "__mod__"},     {"<<", "__lshift__"},   {">>", "__rshift__"},  {"&", "__and__"},
+      {"|", "__or__"},      {"^", "__xor__"},       {"<", "__lt__"},       {"<=", "__le__"},
+      {">", "__gt__"},      {">=", "__ge__"},       {"==", "__eq__"},      {"!=", "__ne__"},
+      {"+=", "__iadd__"},   {"-=", "__isub__"},     {"*=", "__imul__"},    {"/=", "__itruediv__"},
+      {"%=", "__imod__"},   {"<<=", "__ilshift__"}, {">>=", "__irshift__"}, {"&=", "__iand__"},
+      {"|=", "__ior__"},    {"^=", "__ixor__"}};
+  const auto& table = arity == 0 ? kUnary : kBinary;
+  auto entry = arity > 1 ? table.end() : table.find(symbol);
+  return entry == table.end() ? std::string_view() : entry->second;
+}
+
+// The same for a documented method, whose declaration, where read, tells unary from binary.
+std::string_view operatorMethodName(const FunctionDoc& record) {
+  return operatorMethodName(record.name, record.declaration ? record.declaration->parameters.size()
+                                                            : record.parameters.size());
+}
+
 // The indents of a definition, and of the body of a function there.
 std::string_view indentOf(bool isMethod) { return isMethod ? "    " : ""; }
 std::string_view bodyIndentOf(bool isMethod) { return isMethod ? "        " : "    "; }
@@ -185,6 +220,8 @@ struct StubWriter::State {
     std::string name;
     std::string type;
     bool hasDefault = false;
+    // A null pointer by default: SWIG passes None for it.
+    bool mayBeNone = false;
   };
   // A docstring literal, indented and escaped as the stub writes it, in docStrings_.
   struct DocString {
@@ -196,6 +233,8 @@ struct StubWriter::State {
     std::string name;
     std::vector<Parameter> parameters;
     std::string returnType;
+    // A pointer result, which SWIG returns as None when null.
+    bool returnsNone = false;
     DocString docString;
     bool isStatic = false;
     bool isDocumented = true;
@@ -223,6 +262,7 @@ struct StubWriter::State {
   void appendDocString(std::string& text, const DocString& docString) const;
   static std::size_t sizeOf(const Function& function);
   std::string_view annotation(const std::string& pyType) const;
+  void appendAnnotation(std::string& text, const std::string& pyType, bool mayBeNone) const;
   void write(Output& output) const;
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
                          bool isMethod) const;
@@ -241,6 +281,8 @@ struct StubWriter::State {
   std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
   std::set<std::string, std::less<>> classNames_;
   std::size_t textSize_ = 0;
+  // Whether a type may be Optional: only then does the stub import it.
+  bool usesOptional_ = false;
 };
 
 StubWriter::State::Function StubWriter::State::function(const FunctionDoc& record, bool isMethod,
@@ -258,9 +300,11 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
     std::string name = parameterName(parameter.name, taken);
     taken.push_back(name);
     // An undocumented record has the parameters of its declaration, in order, named or not.
-    bool hasDefault = isDocumented ? declaresDefault(record.declaration, parameter.name)
-                                   : !record.declaration->parameters[i].defaultValue.empty();
-    function.parameters.push_back({std::move(name), parameter.pyType, hasDefault});
+    std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name)
+                                          : record.declaration->parameters[i].defaultValue;
+    bool mayBeNone = isNullPointer(value);
+    usesOptional_ = usesOptional_ || mayBeNone;
+    function.parameters.push_back({std::move(name), parameter.pyType, !value.empty(), mayBeNone});
   }
   // Python takes no parameter without a default after one with a default.
   bool defaultsAfter = true;
@@ -270,6 +314,8 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
     defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
+  function.returnsNone = !record.type.empty() && record.type.back() == '*';
+  usesOptional_ = usesOptional_ || function.returnsNone;
   if (!isDocumented) return function;
   shown_.clear();
   ShownText shown{shown_};
@@ -293,6 +339,14 @@ StubWriter::State::Function StubWriter::State::method(const FunctionDoc& record,
     stubMethod.name = "__init__";
     stubMethod.returnType = "None";
   }
+  std::string_view dunder = operatorMethodName(record);
+  if (dunder.empty()) return stubMethod;
+  stubMethod.name = dunder;
+  // Python compares with any object: a narrower parameter would not override object's.
+  if ((dunder == "__eq__" || dunder == "__ne__") && !stubMethod.parameters.empty()) {
+    stubMethod.parameters[0].type = "object";
+  }
+  if (dunder == "__bool__") stubMethod.returnType = "bool";
   return stubMethod;
 }
 
@@ -331,7 +385,10 @@ void StubWriter::State::add(const ClassDoc& record) {
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
       bool isConstructor = method.name == record.name;
-      if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
+      if (!isConstructor && !detail::isPythonIdentifier(method.name) &&
+          operatorMethodName(method).empty()) {
+        continue;
+      }
       Function stubMethod = this->method(method, record.name, true);
       textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
@@ -361,6 +418,17 @@ std::string_view StubWriter::State::annotation(const std::string& pyType) const 
   return pyType;
 }
 
+// Any takes None already.
+void StubWriter::State::appendAnnotation(std::string& text, const std::string& pyType,
+                                         bool mayBeNone) const {
+  std::string_view type = annotation(pyType);
+  if (!mayBeNone || type == "Any" || type == "None") {
+    text.append(type);
+    return;
+  }
+  text.append("Optional[").append(type).append("]");
+}
+
 void StubWriter::State::appendDefinition(std::string& text, const Function& function, bool isMethod,
                                          bool overloaded) const {
   std::string_view indent = indentOf(isMethod);
@@ -375,10 +443,13 @@ void StubWriter::State::appendDefinition(std::string& text, const Function& func
   for (const Parameter& parameter : function.parameters) {
     if (!first) text.append(", ");
     first = false;
-    text.append(parameter.name).append(": ").append(annotation(parameter.type));
+    text.append(parameter.name).append(": ");
+    appendAnnotation(text, parameter.type, parameter.mayBeNone);
     if (parameter.hasDefault) text.append(" = ...");
   }
-  text.append(") -> ").append(annotation(function.returnType)).append(":");
+  text.append(") -> ");
+  appendAnnotation(text, function.returnType, function.returnsNone);
+  text.append(":");
   if (!function.isDocumented) {
     text.append(" ...\n");
     return;
@@ -425,7 +496,9 @@ void StubWriter::State::Output::flushSome() {
 void StubWriter::State::write(Output& output) const {
   output.text.append(
       "# Typed stub written by nibwell from the documentation comments of the headers.\n"
-      "from typing import Any, overload\n"
+      "from typing import Any, ");
+  output.text.append(usesOptional_ ? "Optional, overload\n" : "overload\n");
+  output.text.append(
       "\n"
       "# The module and its classes have more names than the headers document: those are Any.\n"
       "def __getattr__(name: str) -> Any: ...\n");

@@ -96,6 +96,72 @@ def test_classes(tmp_path, expected):
     assert expected in stub_of(tmp_path, CLASS)
 
 
+# Member operators under the names SWIG gives them; those SWIG leaves out stay out.
+OPERATORS = (
+    "/*!\n * @class Acc\n */\nclass Acc {\n public:\n" +
+    function("@function{operator+=} @type{Acc&}", "@param x x", "@type{double}",
+             after="  Acc& operator+=(double x);\n") +
+    function("@function{operator-} @type{Acc} @const", after="  Acc operator-() const;\n") +
+    function("@function{operator-} @type{Acc} @const", "@param x x", "@type{double}",
+             after="  Acc operator-(double x) const;\n") +
+    function("@function{operator()} @type{double} @const", "@param i i", "@type{int}",
+             after="  double operator()(int i) const;\n") +
+    function("@function{operator==} @type{bool} @const", "@param o o", "@type{const Acc&}",
+             after="  bool operator==(const Acc& o) const;\n") +
+    function("@function{operator bool} @const", after="  explicit operator bool() const;\n") +
+    function("@function{operator[]} @type{double}", "@param i i", "@type{int}",
+             after="  double operator[](int i);\n") +
+    function("@function{operator=} @type{Acc&}", "@param o o", "@type{const Acc&}",
+             after="  Acc& operator=(const Acc& o);\n") +
+    "};\n"
+)
+
+
+@pytest.mark.parametrize("expected", [
+    "    def __iadd__(self, x: float) -> Acc:",
+    "    def __neg__(self) -> Acc:",
+    "    def __sub__(self, x: float) -> Acc:",
+    "    def __call__(self, i: int) -> float:",
+    # Python compares with any object.
+    "    def __eq__(self, o: object) -> bool:",
+    "    def __bool__(self) -> bool:",
+])
+def test_operators_have_swigs_python_names(tmp_path, expected):
+    (tmp_path / "types.json").write_text('{"function": {"Acc&": "Acc", "Acc": "Acc"}}')
+    stub = stub_of(tmp_path, OPERATORS, "-t", "types.json")
+    assert expected in stub
+    assert "__getitem__" not in stub and "def operator" not in stub
+
+
+# A pointer result may be null, and so may a parameter whose default is a null pointer.
+NULLABLE = (
+    "/*!\n * @class Node\n */\nclass Node {};\n" +
+    function("@function{find} @type{Node*}", "@param from start", "@type{const Node*}",
+             after="Node* find(const Node* from = nullptr);\n") +
+    function("@function{first} @type{Node*}", "@param from start", "@type{const Node*}",
+             after="Node* first(const Node* from = NULL);\n") +
+    function("@function{name} @type{const char*}", after="const char* name();\n") +
+    function("@function{count} @type{int}", after="int count();\n"))
+
+
+@pytest.mark.parametrize("expected", [
+    "from typing import Any, Optional, overload\n",
+    "def find(from_: Optional[Node] = ...) -> Optional[Node]:",
+    "def first(from_: Optional[Node] = ...) -> Optional[Node]:",
+    "def name() -> Optional[str]:",
+    "def count() -> int:",
+])
+def test_null_pointers_are_optional(tmp_path, expected):
+    (tmp_path / "types.json").write_text(
+        '{"function": {"Node*": "Node"}, "parameter": {"const Node*": "Node"}}')
+    assert expected in stub_of(tmp_path, NULLABLE, "-t", "types.json")
+
+
+def test_a_stub_without_null_pointers_imports_no_optional(tmp_path):
+    header = function("@function{count} @type{int}", after="int count();\n")
+    assert "from typing import Any, overload\n" in stub_of(tmp_path, header)
+
+
 def test_a_class_of_the_module_is_a_valid_annotation(tmp_path):
     (tmp_path / "types.json").write_text('{"function": {"Counter": "Counter"}}')
     header = CLASS + function("@function{make} @type{Counter}", after="Counter make();\n")
