@@ -190,13 +190,13 @@ std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
   static const std::map<std::string_view, std::string_view> kUnary = {
       {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}};
   static const std::map<std::string_view, std::string_view> kBinary = {
-      {"+", "__add__"},     {"-", "__sub__"},       {"*", "__mul__"},      {"/", "__truediv__"},
-      {"%", "__mod__"},     {"<<", "__lshift__"},   {">>", "__rshift__"},  {"&", "__and__"},
-      {"|", "__or__"},      {"^", "__xor__"},       {"<", "__lt__"},       {"<=", "__le__"},
-      {">", "__gt__"},      {">=", "__ge__"},       {"==", "__eq__"},      {"!=", "__ne__"},
-      {"+=", "__iadd__"},   {"-=", "__isub__"},     {"*=", "__imul__"},    {"/=", "__itruediv__"},
-      {"%=", "__imod__"},   {"<<=", "__ilshift__"}, {">>=", "__irshift__"}, {"&=", "__iand__"},
-      {"|=", "__ior__"},    {"^=", "__ixor__"}};
+      {"+", "__add__"},   {"-", "__sub__"},       {"*", "__mul__"},       {"/", "__truediv__"},
+      {"%", "__mod__"},   {"<<", "__lshift__"},   {">>", "__rshift__"},   {"&", "__and__"},
+      {"|", "__or__"},    {"^", "__xor__"},       {"<", "__lt__"},        {"<=", "__le__"},
+      {">", "__gt__"},    {">=", "__ge__"},       {"==", "__eq__"},       {"!=", "__ne__"},
+      {"+=", "__iadd__"}, {"-=", "__isub__"},     {"*=", "__imul__"},     {"/=", "__itruediv__"},
+      {"%=", "__imod__"}, {"<<=", "__ilshift__"}, {">>=", "__irshift__"}, {"&=", "__iand__"},
+      {"|=", "__ior__"},  {"^=", "__ixor__"}};
   const auto& table = arity == 0 ? kUnary : kBinary;
   auto entry = arity > 1 ? table.end() : table.find(symbol);
   return entry == table.end() ? std::string_view() : entry->second;
@@ -263,6 +263,8 @@ struct StubWriter::State {
   static std::size_t sizeOf(const Function& function);
   std::string_view annotation(const std::string& pyType) const;
   void appendAnnotation(std::string& text, const std::string& pyType, bool mayBeNone) const;
+  bool coversCalls(const Function& broad, const Function& narrow) const;
+  std::vector<const Function*> reachable(const std::vector<const Function*>& overloads) const;
   void write(Output& output) const;
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
                          bool isMethod) const;
@@ -459,9 +461,71 @@ void StubWriter::State::appendDefinition(std::string& text, const Function& func
   text.append(bodyIndentOf(isMethod)).append("...\n");
 }
 
+namespace {
+
+// Whether every value of annotation `narrow` is one of `broad`, as the type checker sees them:
+// bool is an int, and int and float are accepted for float and complex.
+bool takesAll(std::string_view broad, std::string_view narrow) {
+  static constexpr std::string_view kNumbers[] = {"bool", "int", "float", "complex"};
+  if (broad == narrow || broad == "Any" || broad == "object") return true;
+  auto rank = [](std::string_view type) {
+    return static_cast<std::size_t>(std::find(std::begin(kNumbers), std::end(kNumbers), type) -
+                                    std::begin(kNumbers));
+  };
+  std::size_t broadRank = rank(broad);
+  return broadRank < std::size(kNumbers) && rank(narrow) < broadRank;
+}
+
+}  // namespace
+
+// Whether `broad` takes every positional call that `narrow` takes: the type checker would never
+// reach `narrow` after it.
+bool StubWriter::State::coversCalls(const Function& broad, const Function& narrow) const {
+  if (broad.isStatic != narrow.isStatic || broad.parameters.size() < narrow.parameters.size()) {
+    return false;
+  }
+  std::string broadType;
+  std::string narrowType;
+  for (std::size_t i = 0; i < broad.parameters.size(); ++i) {
+    const Parameter& parameter = broad.parameters[i];
+    if (i >= narrow.parameters.size()) {
+      if (!parameter.hasDefault) return false;
+      continue;
+    }
+    broadType.clear();
+    narrowType.clear();
+    appendAnnotation(broadType, parameter.type, parameter.mayBeNone);
+    appendAnnotation(narrowType, narrow.parameters[i].type, narrow.parameters[i].mayBeNone);
+    if ((narrow.parameters[i].hasDefault && !parameter.hasDefault) ||
+        !takesAll(broadType, narrowType)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The overloads of one name that the type checker can each reach: one that takes exactly the
+// calls of an earlier one (int and unsigned are both int) is merged into it, and one that takes
+// fewer calls than an earlier one goes before it (bool before int).
+std::vector<const StubWriter::State::Function*> StubWriter::State::reachable(
+    const std::vector<const Function*>& overloads) const {
+  std::vector<const Function*> ordered;
+  for (const Function* overload : overloads) {
+    auto broader = std::find_if(ordered.begin(), ordered.end(), [&](const Function* earlier) {
+      return coversCalls(*earlier, *overload);
+    });
+    if (broader == ordered.end()) {
+      ordered.push_back(overload);
+    } else if (!coversCalls(*overload, **broader)) {
+      ordered.insert(broader, overload);
+    }
+  }
+  return ordered;
+}
+
 // Every function of the lists at the place of the first of its name; a name given more than once
-// is a set of overloads, in list order. An undocumented function named like a class is left out:
-// the stub cannot define both.
+// is a set of overloads, in list order as far as each stays reachable. An undocumented function
+// named like a class is left out: the stub cannot define both.
 void StubWriter::State::appendDefinitions(Output& output,
                                           std::initializer_list<const std::vector<Function>*> lists,
                                           bool isMethod) const {
@@ -476,7 +540,8 @@ void StubWriter::State::appendDefinitions(Output& output,
     }
   }
   for (std::string_view name : order) {
-    const std::vector<const Function*>& sameName = byName[name];
+    std::vector<const Function*>& sameName = byName[name];
+    if (sameName.size() > 1) sameName = reachable(sameName);
     for (const Function* function : sameName) {
       output.text += "\n";
       appendDefinition(output.text, *function, isMethod, sameName.size() > 1);

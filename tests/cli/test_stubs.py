@@ -162,6 +162,44 @@ def test_a_stub_without_null_pointers_imports_no_optional(tmp_path):
     assert "from typing import Any, overload\n" in stub_of(tmp_path, header)
 
 
+# Overloads that Python cannot tell apart are one; a narrower one goes before a broader one.
+OVERLOADS = "".join(
+    function("@function{size} @type{int}", "@param x x", f"@type{{{cpp}}}",
+             after=f"int size({cpp} x);\n")
+    for cpp in ["int", "unsigned", "int64_t", "bool", "double"]) + "".join(
+    function("@function{pad} @type{void}", *params, after="void pad();\n")
+    for params in [["@param a a", "@type{int}", "@param b b", "@type{int}"],
+                   ["@param a a", "@type{int}"]])
+
+
+@pytest.mark.parametrize("expected", [
+    "@overload\ndef size(x: bool) -> int:",
+    "...\n\n@overload\ndef size(x: int) -> int:",
+    "...\n\n@overload\ndef size(x: float) -> int:",
+    "@overload\ndef pad(a: int, b: int) -> None:",
+    "...\n\n@overload\ndef pad(a: int) -> None:",
+])
+def test_overloads_are_merged_and_ordered_to_be_reachable(tmp_path, expected):
+    stub = stub_of(tmp_path, OVERLOADS)
+    assert expected in stub
+    assert stub.index("def size(x: bool)") < stub.index("def size(x: int)") < \
+        stub.index("def size(x: float)")
+    assert stub.count("def size(") == 3
+
+
+def test_overloads_that_become_one_are_no_overloads(tmp_path):
+    header = "".join(function("@function{id} @type{int}", "@param x x", f"@type{{{cpp}}}",
+                              after=f"int id({cpp} x);\n") for cpp in ["int", "uint64_t"])
+    stub = stub_of(tmp_path, header)
+    assert "\ndef id(x: int) -> int:" in stub and "@overload" not in stub
+
+
+def test_a_stub_of_overloads_passes_mypy_strict(tmp_path):
+    stub_of(tmp_path, OVERLOADS)
+    result = mypy_strict(tmp_path, "api.pyi")
+    assert result.returncode == 0, result.stdout
+
+
 def test_a_class_of_the_module_is_a_valid_annotation(tmp_path):
     (tmp_path / "types.json").write_text('{"function": {"Counter": "Counter"}}')
     header = CLASS + function("@function{make} @type{Counter}", after="Counter make();\n")
