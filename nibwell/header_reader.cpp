@@ -24,6 +24,8 @@ RecordSink::~RecordSink() = default;
 
 void RecordSink::addUndocumented(FunctionDoc) {}
 
+void RecordSink::addClassCode(ClassCode) {}
+
 struct HeaderReader::State {
   TypeTable functionTypes;
   TypeTable parameterTypes;

@@ -266,6 +266,8 @@ struct StubWriter::State {
   bool coversCalls(const Function& broad, const Function& narrow) const;
   std::vector<const Function*> reachable(const std::vector<const Function*>& overloads) const;
   void write(Output& output) const;
+  void appendBases(std::string& text, const ClassCode* code) const;
+  void appendAttributes(std::string& text, const ClassCode& code) const;
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
                          bool isMethod) const;
   void appendDefinition(std::string& text, const Function& function, bool isMethod,
@@ -279,6 +281,8 @@ struct StubWriter::State {
   std::string scratch_;
   std::vector<Function> functions_;
   std::vector<Class> classes_;
+  // What the code of each class shows beyond its comments, by the name of the class.
+  std::map<std::string, ClassCode, std::less<>> classCode_;
   // The undocumented methods, by the name of their class.
   std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
   std::set<std::string, std::less<>> classNames_;
@@ -386,6 +390,7 @@ void StubWriter::State::add(const ClassDoc& record) {
   stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
+      if (!method.isPublic) continue;
       bool isConstructor = method.name == record.name;
       if (!isConstructor && !detail::isPythonIdentifier(method.name) &&
           operatorMethodName(method).empty()) {
@@ -550,6 +555,31 @@ void StubWriter::State::appendDefinitions(Output& output,
   }
 }
 
+// The bases the stub defines, which are the module's, in parentheses; nothing without one.
+void StubWriter::State::appendBases(std::string& text, const ClassCode* code) const {
+  if (!code) return;
+  bool first = true;
+  for (const std::string& base : code->bases) {
+    if (!classNames_.count(base) || base == code->name) continue;
+    text.append(first ? "(" : ", ").append(base);
+    first = false;
+  }
+  if (!first) text += ')';
+}
+
+// The class attributes: SWIG makes the class's constants, static data and enumerators its
+// attributes.
+void StubWriter::State::appendAttributes(std::string& text, const ClassCode& code) const {
+  for (const ClassCode::Attribute& attribute : code.attributes) {
+    if (!detail::isPythonIdentifier(attribute.name) || detail::isPythonKeyword(attribute.name)) {
+      continue;
+    }
+    text.append("    ").append(attribute.name).append(": ");
+    appendAnnotation(text, attribute.pyType, false);
+    text += '\n';
+  }
+}
+
 void StubWriter::State::Output::flushSome() {
   // A chunk this large costs one write, and the whole text is never held.
   constexpr std::size_t kChunk = std::size_t(1) << 20;
@@ -571,9 +601,13 @@ void StubWriter::State::write(Output& output) const {
   static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
     std::string& text = output.text;
-    text.append("\n\nclass ").append(stubClass.name).append(":\n");
+    text.append("\n\nclass ").append(stubClass.name);
+    auto code = classCode_.find(stubClass.name);
+    appendBases(text, code == classCode_.end() ? nullptr : &code->second);
+    text.append(":\n");
     appendDocString(text, stubClass.docString);
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
+    if (code != classCode_.end()) appendAttributes(text, code->second);
     auto undocumented = undocumentedMethods_.find(stubClass.name);
     appendDefinitions(output,
                       {&stubClass.methods,
@@ -604,6 +638,11 @@ void StubWriter::add(const ClassDoc& record) { state_->add(record); }
 
 void StubWriter::addUndocumented(FunctionDoc function) {
   state_->addUndocumented(std::move(function));
+}
+
+void StubWriter::addClassCode(ClassCode code) {
+  std::string name = code.name;
+  state_->classCode_[name] = std::move(code);
 }
 
 std::string StubWriter::text() const {

@@ -200,6 +200,36 @@ def test_a_stub_of_overloads_passes_mypy_strict(tmp_path):
     assert result.returncode == 0, result.stdout
 
 
+# From the code of a documented class: its public bases the stub defines, its constants, static
+# data and enumerators, and which documented methods the module has (only public ones).
+DERIVED = (
+    "/*!\n * @class Node\n */\nclass Node {\n public:\n" +
+    function("@function{id} @type{int}", after="  int id();\n") + "};\n"
+    "/*!\n * @class Document\n */\nclass Document : public ns::Node, private Other {\n"
+    " public:\n  static const int kMax = 5;\n  static constexpr double kPi = 3.5;\n"
+    "  static int count;\n  int value = 0;\n" +
+    function("@function{total} @type{int}", after="  static int total();\n") +
+    " protected:\n" + function("@function{hidden} @type{void}", after="  void hidden();\n") +
+    "  static const int kHidden = 1;\n"
+    " public:\n  enum Direction {\n    Up,\n    Down = (1 << 2)\n  };\n"
+    "  enum class Mode { A, B };\n};\n")
+
+
+@pytest.mark.parametrize("expected", [
+    "class Node:\n",
+    "class Document(Node):\n",
+    "    kMax: int\n    kPi: float\n    count: int\n    Up: int\n    Down: int\n",
+    "    @staticmethod\n    def total() -> int:",
+])
+def test_class_code_gives_bases_and_attributes(tmp_path, expected):
+    assert expected in stub_of(tmp_path, DERIVED, "-w")
+
+
+@pytest.mark.parametrize("left_out", ["hidden", "kHidden", "value", "Other", "Mode", " A:"])
+def test_what_the_module_does_not_have_is_left_out(tmp_path, left_out):
+    assert left_out not in stub_of(tmp_path, DERIVED, "-w")
+
+
 def test_a_class_of_the_module_is_a_valid_annotation(tmp_path):
     (tmp_path / "types.json").write_text('{"function": {"Counter": "Counter"}}')
     header = CLASS + function("@function{make} @type{Counter}", after="Counter make();\n")
