@@ -15,7 +15,7 @@ HEADER = Path(__file__).resolve().parent / "data" / "namespaces.h"
 
 # SWIG flattens namespaces into one module, so the two dots need names of their own there.
 INTERFACE = """%module {module}
-%rename(dot_int) acme::dot(int, int);
+{prelude}
 %include "docstrings.i"
 %{{
 #include "{header}"
@@ -24,11 +24,13 @@ INTERFACE = """%module {module}
 """
 
 
-def build_module(directory: Path, module: str, header: Path):
-    """Writes the docstrings of `header`, builds the SWIG module `module` in `directory` and
-    imports it."""
-    subprocess.run([PROGRAM, "-o", directory / "docstrings.i", "--werror", "-Wno-unmapped-type", header], check=True)
-    (directory / f"{module}.i").write_text(INTERFACE.format(module=module, header=header))
+def build_module(directory: Path, module: str, header: Path, prelude="", extra=()):
+    """Writes the docstrings of `header` (with the program's `extra` arguments), builds the SWIG
+    module `module` in `directory`, its interface starting with `prelude`, and imports it."""
+    subprocess.run([PROGRAM, "-o", directory / "docstrings.i", "--werror", "-Wno-unmapped-type",
+                    *extra, header], check=True, cwd=directory)
+    (directory / f"{module}.i").write_text(
+        INTERFACE.format(module=module, header=header, prelude=prelude))
     subprocess.run(["swig", "-python", "-c++", "-o", directory / "wrap.cxx",
                     directory / f"{module}.i"], check=True, cwd=directory)
     suffix = sysconfig.get_config_var("EXT_SUFFIX")
@@ -43,7 +45,8 @@ def build_module(directory: Path, module: str, header: Path):
 
 @pytest.fixture(scope="module")
 def module(tmp_path_factory):
-    return build_module(tmp_path_factory.mktemp("namespaces"), "namespaced", HEADER)
+    return build_module(tmp_path_factory.mktemp("namespaces"), "namespaced", HEADER,
+                        prelude="%rename(dot_int) acme::dot(int, int);")
 
 
 @pytest.mark.parametrize("path, first_line", [
