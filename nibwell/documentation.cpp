@@ -41,7 +41,7 @@ bool operator==(const FunctionDoc& a, const FunctionDoc& b) {
          a.parameters == b.parameters && a.returnDescription == b.returnDescription &&
          a.notes == b.notes && sameExamples(a.pythonExamples, b.pythonExamples) &&
          sameExamples(a.cppExamples, b.cppExamples) && a.cppDeclaration == b.cppDeclaration &&
-         a.declaration == b.declaration;
+         a.declaration == b.declaration && a.isPublic == b.isPublic;
 }
 
 bool operator==(const ClassDoc& a, const ClassDoc& b) {

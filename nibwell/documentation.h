@@ -63,6 +63,9 @@ struct FunctionDoc {
   std::string cppDeclaration;
   // The declaration read from there on; none where there is none (a macro, another comment).
   std::optional<Declaration> declaration;
+  // False for a method that the code declares protected or private, which SWIG does not wrap.
+  // Only a reader that follows the code (for a stub) sees that; every other leaves it true.
+  bool isPublic = true;
 };
 
 struct ClassDoc {
@@ -76,6 +79,19 @@ struct ClassDoc {
   // Methods whose name occurs once, and those whose name occurs more than once, in header order.
   std::vector<FunctionDoc> methods;
   std::vector<FunctionDoc> overloadedMethods;
+};
+
+// What the code of a documented class declares beyond its comments, read only for a sink that
+// takes undocumented functions.
+struct ClassCode {
+  struct Attribute {
+    std::string name;
+    std::string pyType;  // the function table's entry for its type, "int" for an enumerator
+  };
+  std::string name;                // as the code names the class
+  std::vector<std::string> bases;  // the public bases, unqualified, in the order of the head
+  // Public constants, static data members and enumerators of nested enums, in code order.
+  std::vector<Attribute> attributes;
 };
 
 // Field by field; example texts by their content.

@@ -9,6 +9,8 @@ RecordSink::~RecordSink() = default;
 
 void RecordSink::addUndocumented(FunctionDoc) {}
 
+void RecordSink::addClassCode(ClassCode) {}
+
 struct HeaderReader::State {
   detail::HeaderReading reading;
 };

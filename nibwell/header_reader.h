@@ -38,6 +38,10 @@ class NIBWELL_EXPORT RecordSink {
   // record holds its name, return and parameter types (mapped by the tables) and declaration,
   // and no text.
   virtual void addUndocumented(FunctionDoc function);
+  // What the code of a documented class shows beyond its comments (bases, constants, enumerators),
+  // once its body is closed: before the class itself is added. Only for a sink that takes
+  // undocumented functions.
+  virtual void addClassCode(ClassCode code);
 };
 
 // Reads headers with one pair of type tables, the function table for return types and the

@@ -84,14 +84,17 @@ std::string parameterName(const std::string& name, const std::vector<std::string
   return unique;
 }
 
-// Whether the declaration gives the parameter named `name` a default value.
-bool declaresDefault(const std::optional<Declaration>& declaration, const std::string& name) {
-  if (!declaration) return false;
+// The default value the declaration gives the parameter named `name`, or the empty text.
+std::string_view declaredDefault(const std::optional<Declaration>& declaration,
+                                 const std::string& name) {
+  if (!declaration) return {};
   for (const DeclaredParameter& parameter : declaration->parameters) {
-    if (parameter.name == name) return !parameter.defaultValue.empty();
+    if (parameter.name == name) return parameter.defaultValue;
   }
-  return false;
+  return {};
 }
+
+bool isNullPointer(std::string_view value) { return value == "nullptr" || value == "NULL"; }
 
 // Appends the text as a docstring literal, on a line of its own after `indent`.
 // A NUL or a byte outside UTF-8 could not stand in the source: the docstring shows it as "\xHH",
@@ -173,6 +176,38 @@ bool hasAnnotationShape(std::string_view type) {
   return open.empty() && (last == 'a' || last == ']');
 }
 
+// The Python name SWIG gives a member operator of `arity` parameters, or the empty text for one
+// it leaves out (subscript, assignment, increment, logical and/or/not, arrow) or that is none.
+std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
+  constexpr std::string_view kOperator = "operator";
+  if (name.substr(0, kOperator.size()) != kOperator) return {};
+  std::string symbol;
+  for (char c : name.substr(kOperator.size())) {
+    if (!detail::isWhiteSpace(c)) symbol += c;
+  }
+  if (symbol == "()") return "__call__";
+  if (symbol == "bool") return arity == 0 ? "__bool__" : "";
+  static const std::map<std::string_view, std::string_view> kUnary = {
+      {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}};
+  static const std::map<std::string_view, std::string_view> kBinary = {
+      {"+", "__add__"},   {"-", "__sub__"},       {"*", "__mul__"},       {"/", "__truediv__"},
+      {"%", "__mod__"},   {"<<", "__lshift__"},   {">>", "__rshift__"},   {"&", "__and__"},
+      {"|", "__or__"},    {"^", "__xor__"},       {"<", "__lt__"},        {"<=", "__le__"},
+      {">", "__gt__"},    {">=", "__ge__"},       {"==", "__eq__"},       {"!=", "__ne__"},
+      {"+=", "__iadd__"}, {"-=", "__isub__"},     {"*=", "__imul__"},     {"/=", "__itruediv__"},
+      {"%=", "__imod__"}, {"<<=", "__ilshift__"}, {">>=", "__irshift__"}, {"&=", "__iand__"},
+      {"|=", "__ior__"},  {"^=", "__ixor__"}};
+  const auto& table = arity == 0 ? kUnary : kBinary;
+  auto entry = arity > 1 ? table.end() : table.find(symbol);
+  return entry == table.end() ? std::string_view() : entry->second;
+}
+
+// The same for a documented method, whose declaration, where read, tells unary from binary.
+std::string_view operatorMethodName(const FunctionDoc& record) {
+  return operatorMethodName(record.name, record.declaration ? record.declaration->parameters.size()
+                                                            : record.parameters.size());
+}
+
 // The indents of a definition, and of the body of a function there.
 std::string_view indentOf(bool isMethod) { return isMethod ? "    " : ""; }
 std::string_view bodyIndentOf(bool isMethod) { return isMethod ? "        " : "    "; }
@@ -185,6 +220,8 @@ struct StubWriter::State {
     std::string name;
     std::string type;
     bool hasDefault = false;
+    // A null pointer by default: SWIG passes None for it.
+    bool mayBeNone = false;
   };
   // A docstring literal, indented and escaped as the stub writes it, in docStrings_.
   struct DocString {
@@ -196,6 +233,8 @@ struct StubWriter::State {
     std::string name;
     std::vector<Parameter> parameters;
     std::string returnType;
+    // A pointer result, which SWIG returns as None when null.
+    bool returnsNone = false;
     DocString docString;
     bool isStatic = false;
     bool isDocumented = true;
@@ -223,7 +262,12 @@ struct StubWriter::State {
   void appendDocString(std::string& text, const DocString& docString) const;
   static std::size_t sizeOf(const Function& function);
   std::string_view annotation(const std::string& pyType) const;
+  void appendAnnotation(std::string& text, const std::string& pyType, bool mayBeNone) const;
+  bool coversCalls(const Function& broad, const Function& narrow) const;
+  std::vector<const Function*> reachable(const std::vector<const Function*>& overloads) const;
   void write(Output& output) const;
+  void appendBases(std::string& text, const ClassCode* code) const;
+  void appendAttributes(std::string& text, const ClassCode& code) const;
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
                          bool isMethod) const;
   void appendDefinition(std::string& text, const Function& function, bool isMethod,
@@ -237,10 +281,14 @@ struct StubWriter::State {
   std::string scratch_;
   std::vector<Function> functions_;
   std::vector<Class> classes_;
+  // What the code of each class shows beyond its comments, by the name of the class.
+  std::map<std::string, ClassCode, std::less<>> classCode_;
   // The undocumented methods, by the name of their class.
   std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
   std::set<std::string, std::less<>> classNames_;
   std::size_t textSize_ = 0;
+  // Whether a type may be Optional: only then does the stub import it.
+  bool usesOptional_ = false;
 };
 
 StubWriter::State::Function StubWriter::State::function(const FunctionDoc& record, bool isMethod,
@@ -258,9 +306,11 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
     std::string name = parameterName(parameter.name, taken);
     taken.push_back(name);
     // An undocumented record has the parameters of its declaration, in order, named or not.
-    bool hasDefault = isDocumented ? declaresDefault(record.declaration, parameter.name)
-                                   : !record.declaration->parameters[i].defaultValue.empty();
-    function.parameters.push_back({std::move(name), parameter.pyType, hasDefault});
+    std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name)
+                                          : record.declaration->parameters[i].defaultValue;
+    bool mayBeNone = isNullPointer(value);
+    usesOptional_ = usesOptional_ || mayBeNone;
+    function.parameters.push_back({std::move(name), parameter.pyType, !value.empty(), mayBeNone});
   }
   // Python takes no parameter without a default after one with a default.
   bool defaultsAfter = true;
@@ -270,6 +320,8 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
     defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
+  function.returnsNone = !record.type.empty() && record.type.back() == '*';
+  usesOptional_ = usesOptional_ || function.returnsNone;
   if (!isDocumented) return function;
   shown_.clear();
   ShownText shown{shown_};
@@ -293,6 +345,14 @@ StubWriter::State::Function StubWriter::State::method(const FunctionDoc& record,
     stubMethod.name = "__init__";
     stubMethod.returnType = "None";
   }
+  std::string_view dunder = operatorMethodName(record);
+  if (dunder.empty()) return stubMethod;
+  stubMethod.name = dunder;
+  // Python compares with any object: a narrower parameter would not override object's.
+  if ((dunder == "__eq__" || dunder == "__ne__") && !stubMethod.parameters.empty()) {
+    stubMethod.parameters[0].type = "object";
+  }
+  if (dunder == "__bool__") stubMethod.returnType = "bool";
   return stubMethod;
 }
 
@@ -333,8 +393,12 @@ void StubWriter::State::add(const ClassDoc& record) {
   stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
+      if (!method.isPublic) continue;
       bool isConstructor = method.name == stubClass.name;
-      if (!isConstructor && !detail::isPythonIdentifier(method.name)) continue;
+      if (!isConstructor && !detail::isPythonIdentifier(method.name) &&
+          operatorMethodName(method).empty()) {
+        continue;
+      }
       Function stubMethod = this->method(method, stubClass.name, true);
       textSize_ += sizeOf(stubMethod);
       stubClass.methods.push_back(std::move(stubMethod));
@@ -364,6 +428,17 @@ std::string_view StubWriter::State::annotation(const std::string& pyType) const 
   return pyType;
 }
 
+// Any takes None already.
+void StubWriter::State::appendAnnotation(std::string& text, const std::string& pyType,
+                                         bool mayBeNone) const {
+  std::string_view type = annotation(pyType);
+  if (!mayBeNone || type == "Any" || type == "None") {
+    text.append(type);
+    return;
+  }
+  text.append("Optional[").append(type).append("]");
+}
+
 void StubWriter::State::appendDefinition(std::string& text, const Function& function, bool isMethod,
                                          bool overloaded) const {
   std::string_view indent = indentOf(isMethod);
@@ -378,10 +453,13 @@ void StubWriter::State::appendDefinition(std::string& text, const Function& func
   for (const Parameter& parameter : function.parameters) {
     if (!first) text.append(", ");
     first = false;
-    text.append(parameter.name).append(": ").append(annotation(parameter.type));
+    text.append(parameter.name).append(": ");
+    appendAnnotation(text, parameter.type, parameter.mayBeNone);
     if (parameter.hasDefault) text.append(" = ...");
   }
-  text.append(") -> ").append(annotation(function.returnType)).append(":");
+  text.append(") -> ");
+  appendAnnotation(text, function.returnType, function.returnsNone);
+  text.append(":");
   if (!function.isDocumented) {
     text.append(" ...\n");
     return;
@@ -391,9 +469,71 @@ void StubWriter::State::appendDefinition(std::string& text, const Function& func
   text.append(bodyIndentOf(isMethod)).append("...\n");
 }
 
+namespace {
+
+// Whether every value of annotation `narrow` is one of `broad`, as the type checker sees them:
+// bool is an int, and int and float are accepted for float and complex.
+bool takesAll(std::string_view broad, std::string_view narrow) {
+  static constexpr std::string_view kNumbers[] = {"bool", "int", "float", "complex"};
+  if (broad == narrow || broad == "Any" || broad == "object") return true;
+  auto rank = [](std::string_view type) {
+    return static_cast<std::size_t>(std::find(std::begin(kNumbers), std::end(kNumbers), type) -
+                                    std::begin(kNumbers));
+  };
+  std::size_t broadRank = rank(broad);
+  return broadRank < std::size(kNumbers) && rank(narrow) < broadRank;
+}
+
+}  // namespace
+
+// Whether `broad` takes every positional call that `narrow` takes: the type checker would never
+// reach `narrow` after it.
+bool StubWriter::State::coversCalls(const Function& broad, const Function& narrow) const {
+  if (broad.isStatic != narrow.isStatic || broad.parameters.size() < narrow.parameters.size()) {
+    return false;
+  }
+  std::string broadType;
+  std::string narrowType;
+  for (std::size_t i = 0; i < broad.parameters.size(); ++i) {
+    const Parameter& parameter = broad.parameters[i];
+    if (i >= narrow.parameters.size()) {
+      if (!parameter.hasDefault) return false;
+      continue;
+    }
+    broadType.clear();
+    narrowType.clear();
+    appendAnnotation(broadType, parameter.type, parameter.mayBeNone);
+    appendAnnotation(narrowType, narrow.parameters[i].type, narrow.parameters[i].mayBeNone);
+    if ((narrow.parameters[i].hasDefault && !parameter.hasDefault) ||
+        !takesAll(broadType, narrowType)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The overloads of one name that the type checker can each reach: one that takes exactly the
+// calls of an earlier one (int and unsigned are both int) is merged into it, and one that takes
+// fewer calls than an earlier one goes before it (bool before int).
+std::vector<const StubWriter::State::Function*> StubWriter::State::reachable(
+    const std::vector<const Function*>& overloads) const {
+  std::vector<const Function*> ordered;
+  for (const Function* overload : overloads) {
+    auto broader = std::find_if(ordered.begin(), ordered.end(), [&](const Function* earlier) {
+      return coversCalls(*earlier, *overload);
+    });
+    if (broader == ordered.end()) {
+      ordered.push_back(overload);
+    } else if (!coversCalls(*overload, **broader)) {
+      ordered.insert(broader, overload);
+    }
+  }
+  return ordered;
+}
+
 // Every function of the lists at the place of the first of its name; a name given more than once
-// is a set of overloads, in list order. An undocumented function named like a class is left out:
-// the stub cannot define both.
+// is a set of overloads, in list order as far as each stays reachable. An undocumented function
+// named like a class is left out: the stub cannot define both.
 void StubWriter::State::appendDefinitions(Output& output,
                                           std::initializer_list<const std::vector<Function>*> lists,
                                           bool isMethod) const {
@@ -408,12 +548,38 @@ void StubWriter::State::appendDefinitions(Output& output,
     }
   }
   for (std::string_view name : order) {
-    const std::vector<const Function*>& sameName = byName[name];
+    std::vector<const Function*>& sameName = byName[name];
+    if (sameName.size() > 1) sameName = reachable(sameName);
     for (const Function* function : sameName) {
       output.text += "\n";
       appendDefinition(output.text, *function, isMethod, sameName.size() > 1);
       output.flushSome();
     }
+  }
+}
+
+// The bases the stub defines, which are the module's, in parentheses; nothing without one.
+void StubWriter::State::appendBases(std::string& text, const ClassCode* code) const {
+  if (!code) return;
+  bool first = true;
+  for (const std::string& base : code->bases) {
+    if (!classNames_.count(base) || base == code->name) continue;
+    text.append(first ? "(" : ", ").append(base);
+    first = false;
+  }
+  if (!first) text += ')';
+}
+
+// The class attributes: SWIG makes the class's constants, static data and enumerators its
+// attributes.
+void StubWriter::State::appendAttributes(std::string& text, const ClassCode& code) const {
+  for (const ClassCode::Attribute& attribute : code.attributes) {
+    if (!detail::isPythonIdentifier(attribute.name) || detail::isPythonKeyword(attribute.name)) {
+      continue;
+    }
+    text.append("    ").append(attribute.name).append(": ");
+    appendAnnotation(text, attribute.pyType, false);
+    text += '\n';
   }
 }
 
@@ -428,7 +594,9 @@ void StubWriter::State::Output::flushSome() {
 void StubWriter::State::write(Output& output) const {
   output.text.append(
       "# Typed stub written by nibwell from the documentation comments of the headers.\n"
-      "from typing import Any, overload\n"
+      "from typing import Any, ");
+  output.text.append(usesOptional_ ? "Optional, overload\n" : "overload\n");
+  output.text.append(
       "\n"
       "# The module and its classes have more names than the headers document: those are Any.\n"
       "def __getattr__(name: str) -> Any: ...\n");
@@ -436,9 +604,13 @@ void StubWriter::State::write(Output& output) const {
   static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
     std::string& text = output.text;
-    text.append("\n\nclass ").append(stubClass.name).append(":\n");
+    text.append("\n\nclass ").append(stubClass.name);
+    auto code = classCode_.find(stubClass.name);
+    appendBases(text, code == classCode_.end() ? nullptr : &code->second);
+    text.append(":\n");
     appendDocString(text, stubClass.docString);
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
+    if (code != classCode_.end()) appendAttributes(text, code->second);
     auto undocumented = undocumentedMethods_.find(stubClass.name);
     appendDefinitions(output,
                       {&stubClass.methods,
@@ -469,6 +641,11 @@ void StubWriter::add(const ClassDoc& record) { state_->add(record); }
 
 void StubWriter::addUndocumented(FunctionDoc function) {
   state_->addUndocumented(std::move(function));
+}
+
+void StubWriter::addClassCode(ClassCode code) {
+  std::string name = code.name;
+  state_->classCode_[name] = std::move(code);
 }
 
 std::string StubWriter::text() const {

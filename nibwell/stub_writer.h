@@ -38,6 +38,9 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   // overload, __getattr__) and names of documented classes are left out.
   bool takesUndocumented() const override { return true; }
   void addUndocumented(FunctionDoc function) override;
+  // A documented class's public bases (those the stub defines), constants, static data and
+  // enumerators become its bases and class attributes.
+  void addClassCode(ClassCode code) override;
 
   // The stub module of everything added. A type that no table maps, or that is no valid
   // annotation here (built-in names and the stub's own classes), is Any.

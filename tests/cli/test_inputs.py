@@ -126,7 +126,9 @@ def test_the_classes_of_the_run_are_types_of_their_own_name(tmp_path, cpp_type):
         assert (result.returncode, result.stderr) == (0, "")
         interface = (tmp_path / "out.i").read_text()
         assert '"f(w)->Widget\\n"' in interface and '"w: Widget\\n"' in interface
-        assert "def f(w: Widget) -> Widget:" in (tmp_path / "out.pyi").read_text()
+        # A pointer result may be null.
+        returned = "Optional[Widget]" if cpp_type.endswith("*") else "Widget"
+        assert f"def f(w: Widget) -> {returned}:" in (tmp_path / "out.pyi").read_text()
 
 
 @pytest.mark.parametrize("arguments, expected", [

@@ -96,6 +96,140 @@ def test_classes(tmp_path, expected):
     assert expected in stub_of(tmp_path, CLASS)
 
 
+# Member operators under the names SWIG gives them; those SWIG leaves out stay out.
+OPERATORS = (
+    "/*!\n * @class Acc\n */\nclass Acc {\n public:\n" +
+    function("@function{operator+=} @type{Acc&}", "@param x x", "@type{double}",
+             after="  Acc& operator+=(double x);\n") +
+    function("@function{operator-} @type{Acc} @const", after="  Acc operator-() const;\n") +
+    function("@function{operator-} @type{Acc} @const", "@param x x", "@type{double}",
+             after="  Acc operator-(double x) const;\n") +
+    function("@function{operator()} @type{double} @const", "@param i i", "@type{int}",
+             after="  double operator()(int i) const;\n") +
+    function("@function{operator==} @type{bool} @const", "@param o o", "@type{const Acc&}",
+             after="  bool operator==(const Acc& o) const;\n") +
+    function("@function{operator bool} @const", after="  explicit operator bool() const;\n") +
+    function("@function{operator[]} @type{double}", "@param i i", "@type{int}",
+             after="  double operator[](int i);\n") +
+    function("@function{operator=} @type{Acc&}", "@param o o", "@type{const Acc&}",
+             after="  Acc& operator=(const Acc& o);\n") +
+    "};\n"
+)
+
+
+@pytest.mark.parametrize("expected", [
+    "    def __iadd__(self, x: float) -> Acc:",
+    "    def __neg__(self) -> Acc:",
+    "    def __sub__(self, x: float) -> Acc:",
+    "    def __call__(self, i: int) -> float:",
+    # Python compares with any object.
+    "    def __eq__(self, o: object) -> bool:",
+    "    def __bool__(self) -> bool:",
+])
+def test_operators_have_swigs_python_names(tmp_path, expected):
+    (tmp_path / "types.json").write_text('{"function": {"Acc&": "Acc", "Acc": "Acc"}}')
+    stub = stub_of(tmp_path, OPERATORS, "-t", "types.json")
+    assert expected in stub
+    assert "__getitem__" not in stub and "def operator" not in stub
+
+
+# A pointer result may be null, and so may a parameter whose default is a null pointer.
+NULLABLE = (
+    "/*!\n * @class Node\n */\nclass Node {};\n" +
+    function("@function{find} @type{Node*}", "@param from start", "@type{const Node*}",
+             after="Node* find(const Node* from = nullptr);\n") +
+    function("@function{first} @type{Node*}", "@param from start", "@type{const Node*}",
+             after="Node* first(const Node* from = NULL);\n") +
+    function("@function{name} @type{const char*}", after="const char* name();\n") +
+    function("@function{count} @type{int}", after="int count();\n"))
+
+
+@pytest.mark.parametrize("expected", [
+    "from typing import Any, Optional, overload\n",
+    "def find(from_: Optional[Node] = ...) -> Optional[Node]:",
+    "def first(from_: Optional[Node] = ...) -> Optional[Node]:",
+    "def name() -> Optional[str]:",
+    "def count() -> int:",
+])
+def test_null_pointers_are_optional(tmp_path, expected):
+    (tmp_path / "types.json").write_text(
+        '{"function": {"Node*": "Node"}, "parameter": {"const Node*": "Node"}}')
+    assert expected in stub_of(tmp_path, NULLABLE, "-t", "types.json")
+
+
+def test_a_stub_without_null_pointers_imports_no_optional(tmp_path):
+    header = function("@function{count} @type{int}", after="int count();\n")
+    assert "from typing import Any, overload\n" in stub_of(tmp_path, header)
+
+
+# Overloads that Python cannot tell apart are one; a narrower one goes before a broader one.
+OVERLOADS = "".join(
+    function("@function{size} @type{int}", "@param x x", f"@type{{{cpp}}}",
+             after=f"int size({cpp} x);\n")
+    for cpp in ["int", "unsigned", "int64_t", "bool", "double"]) + "".join(
+    function("@function{pad} @type{void}", *params, after="void pad();\n")
+    for params in [["@param a a", "@type{int}", "@param b b", "@type{int}"],
+                   ["@param a a", "@type{int}"]])
+
+
+@pytest.mark.parametrize("expected", [
+    "@overload\ndef size(x: bool) -> int:",
+    "...\n\n@overload\ndef size(x: int) -> int:",
+    "...\n\n@overload\ndef size(x: float) -> int:",
+    "@overload\ndef pad(a: int, b: int) -> None:",
+    "...\n\n@overload\ndef pad(a: int) -> None:",
+])
+def test_overloads_are_merged_and_ordered_to_be_reachable(tmp_path, expected):
+    stub = stub_of(tmp_path, OVERLOADS)
+    assert expected in stub
+    assert stub.index("def size(x: bool)") < stub.index("def size(x: int)") < \
+        stub.index("def size(x: float)")
+    assert stub.count("def size(") == 3
+
+
+def test_overloads_that_become_one_are_no_overloads(tmp_path):
+    header = "".join(function("@function{id} @type{int}", "@param x x", f"@type{{{cpp}}}",
+                              after=f"int id({cpp} x);\n") for cpp in ["int", "uint64_t"])
+    stub = stub_of(tmp_path, header)
+    assert "\ndef id(x: int) -> int:" in stub and "@overload" not in stub
+
+
+def test_a_stub_of_overloads_passes_mypy_strict(tmp_path):
+    stub_of(tmp_path, OVERLOADS)
+    result = mypy_strict(tmp_path, "api.pyi")
+    assert result.returncode == 0, result.stdout
+
+
+# From the code of a documented class: its public bases the stub defines, its constants, static
+# data and enumerators, and which documented methods the module has (only public ones).
+DERIVED = (
+    "/*!\n * @class Node\n */\nclass Node {\n public:\n" +
+    function("@function{id} @type{int}", after="  int id();\n") + "};\n"
+    "/*!\n * @class Document\n */\nclass Document : public ns::Node, private Other {\n"
+    " public:\n  static const int kMax = 5;\n  static constexpr double kPi = 3.5;\n"
+    "  static int count;\n  int value = 0;\n" +
+    function("@function{total} @type{int}", after="  static int total();\n") +
+    " protected:\n" + function("@function{hidden} @type{void}", after="  void hidden();\n") +
+    "  static const int kHidden = 1;\n"
+    " public:\n  enum Direction {\n    Up,\n    Down = (1 << 2)\n  };\n"
+    "  enum class Mode { A, B };\n};\n")
+
+
+@pytest.mark.parametrize("expected", [
+    "class Node:\n",
+    "class Document(Node):\n",
+    "    kMax: int\n    kPi: float\n    count: int\n    Up: int\n    Down: int\n",
+    "    @staticmethod\n    def total() -> int:",
+])
+def test_class_code_gives_bases_and_attributes(tmp_path, expected):
+    assert expected in stub_of(tmp_path, DERIVED, "-w")
+
+
+@pytest.mark.parametrize("left_out", ["hidden", "kHidden", "value", "Other", "Mode", " A:"])
+def test_what_the_module_does_not_have_is_left_out(tmp_path, left_out):
+    assert left_out not in stub_of(tmp_path, DERIVED, "-w")
+
+
 def test_a_class_of_the_module_is_a_valid_annotation(tmp_path):
     (tmp_path / "types.json").write_text('{"function": {"Counter": "Counter"}}')
     header = CLASS + function("@function{make} @type{Counter}", after="Counter make();\n")

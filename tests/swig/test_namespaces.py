@@ -14,7 +14,8 @@ PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
 HEADER = Path(__file__).resolve().parent / "data" / "namespaces.h"
 
 INTERFACE = """%module {module}
-{prelude}%include "docstrings.i"
+{prelude}
+%include "docstrings.i"
 %{{
 #include "{header}"
 %}}
@@ -27,10 +28,10 @@ RENAMED_DOTS = "%rename(dot_int) acme::dot(int, int);\n"
 
 
 def build_module(directory: Path, module: str, header: Path, prelude="", extra=()):
-    """Writes the docstrings of `header`, builds the SWIG module `module` in `directory` and
-    imports it. `prelude` goes at the top of the interface, `extra` to the program."""
+    """Writes the docstrings of `header` (with the program's `extra` arguments), builds the SWIG
+    module `module` in `directory`, its interface starting with `prelude`, and imports it."""
     subprocess.run([PROGRAM, "-o", directory / "docstrings.i", "--werror", "-Wno-unmapped-type",
-                    *extra, header], check=True)
+                    *extra, header], check=True, cwd=directory)
     (directory / f"{module}.i").write_text(
         INTERFACE.format(module=module, header=header, prelude=prelude))
     subprocess.run(["swig", "-python", "-c++", "-o", directory / "wrap.cxx",

@@ -140,6 +140,9 @@ class Writers : public nibwell::RecordSink {
   void addUndocumented(nibwell::FunctionDoc function) override {
     outputs_.stub->addUndocumented(std::move(function));
   }
+  void addClassCode(nibwell::ClassCode code) override {
+    outputs_.stub->addClassCode(std::move(code));
+  }
 
   // The header read last is complete: its directives can be written.
   void headerDone() {

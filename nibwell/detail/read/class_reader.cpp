@@ -147,7 +147,8 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
   } else if (next & kFunctionTag) {
     methods.push_back(readFunction(lines, record.name, context, {lineNumber, line}));
     checks.braces.commentTaken();
-    if (context.undocumented) context.undocumented->functionCommentTaken();
+    if (context.undocumented)
+      methods.back().isPublic = context.undocumented->functionCommentTaken();
   }
   return closes;
 }

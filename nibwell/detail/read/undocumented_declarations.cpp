@@ -44,17 +44,63 @@ bool opensNamespace(std::string_view head) {
   return word == "extern" && head.find('(') == npos;
 }
 
+// Where the list of bases starts in a class head: at its first single colon; npos without one.
+std::size_t baseListColon(std::string_view head) {
+  std::size_t colon = head.find(':');
+  while (colon != npos && head.substr(colon, 2) == "::") colon = head.find(':', colon + 2);
+  return colon;
+}
+
 // The name that a class head declares: "class EXPORT Widget final : public Base" names Widget.
 std::string_view declaredClassName(std::string_view head) {
-  for (std::size_t colon = head.find(':'); colon != npos; colon = head.find(':', colon + 2)) {
-    if (head.substr(colon, 2) != "::") {
-      head = head.substr(0, colon);
-      break;
-    }
-  }
-  head = trimmedRight(head);
+  head = trimmedRight(head.substr(0, baseListColon(head)));
   if (lastWord(head) == "final") head = trimmedRight(head.substr(0, head.size() - 5));
   return lastWord(head);
+}
+
+// The bases of a class head that the module's class derives from: the public ones ("struct" bases
+// are public unless the head says otherwise), by their unqualified names. Template bases, which
+// the module cannot name, are left out.
+std::vector<std::string> publicBases(std::string_view head, bool isStruct) {
+  std::vector<std::string> bases;
+  std::size_t colon = baseListColon(head);
+  if (colon == npos) return bases;
+  std::string_view list = head.substr(colon + 1);
+  for (std::size_t start = 0, comma; start <= list.size(); start = comma + 1) {
+    comma = std::min(list.find(',', start), list.size());
+    std::string_view base = trimmed(list.substr(start, comma - start));
+    bool isPublic = isStruct;
+    for (std::string_view word = firstWord(base);
+         word == "public" || word == "protected" || word == "private" || word == "virtual";
+         word = firstWord(base)) {
+      if (word != "virtual") isPublic = word == "public";
+      base = afterWord(base, word);
+    }
+    std::string_view name = lastWord(base);
+    if (isPublic && !name.empty() && base.find_first_of("<>") == npos) bases.emplace_back(name);
+  }
+  return bases;
+}
+
+// Appends the names of the enumerators in the text of an enum's body ("A, B = 2, C") to `code`.
+void addEnumerators(std::string_view body, ClassCode& code) {
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= body.size(); ++at) {
+    char c = at < body.size() ? body[at] : ',';
+    if (c == '(' || c == '{') ++depth;
+    if ((c == ')' || c == '}') && depth > 0) --depth;
+    if (c != ',' || depth > 0) continue;
+    std::string_view name = firstWord(trimmedLeft(body.substr(start, at - start)));
+    if (!name.empty()) code.attributes.push_back({std::string(name), "int"});
+    start = at + 1;
+  }
+}
+
+// "enum class E {" and "enum struct E {".
+bool declaresScopedEnum(std::string_view head) {
+  std::string_view word = firstWord(afterWord(head, "enum"));
+  return word == "class" || word == "struct";
 }
 
 // Statements that declare no function of the module's own, whatever follows: templates, friends
@@ -140,11 +186,14 @@ void UndocumentedDeclarations::character(char c, char next) {
   statement_ += c;
 }
 
-void UndocumentedDeclarations::functionCommentTaken() {
+bool UndocumentedDeclarations::functionCommentTaken() {
   code_.commentTaken();
-  if (skippedDepth_ > 0) return;
+  if (skippedDepth_ > 0) return true;
   clearStatement();
   documented_ = true;
+  // Before any label, a comment may stand for a member the class declares elsewhere: kept.
+  return scopes_.empty() || !scopes_.back().isClass || scopes_.back().isPublic ||
+         !scopes_.back().isLabelled;
 }
 
 void UndocumentedDeclarations::endStatement() {
@@ -166,7 +215,17 @@ void UndocumentedDeclarations::openBlock() {
   if (!documented_ && opensNamespace(head)) {
     scopes_.push_back({});
   } else if (classDocumented_ && (word == "class" || word == "struct" || word == "union")) {
-    scopes_.push_back({std::string(declaredClassName(head)), true, word != "class"});
+    std::string name(declaredClassName(head));
+    scopes_.push_back({name,
+                       true,
+                       word != "class",
+                       false,
+                       false,
+                       {name, publicBases(head, word != "class"), {}}});
+  } else if (word == "enum" && !scopes_.empty() && scopes_.back().isClass &&
+             scopes_.back().isPublic && !declaresScopedEnum(head)) {
+    // A scoped enum's enumerators have names of their own in the module.
+    scopes_.push_back({{}, false, true, false, true, {}});
   } else {
     // A function's body, or a block of no declarations of the module's own.
     if (!documented_) read(head);
@@ -177,7 +236,12 @@ void UndocumentedDeclarations::openBlock() {
 
 void UndocumentedDeclarations::closeBlock() {
   // A stray brace closes nothing.
-  if (!scopes_.empty()) scopes_.pop_back();
+  if (!scopes_.empty()) {
+    Scope closed = std::move(scopes_.back());
+    scopes_.pop_back();
+    if (closed.isEnum) addEnumerators(statement_, scopes_.back().code);
+    if (closed.isClass) records_.addClassCode(std::move(closed.code));
+  }
   clearStatement();
 }
 
@@ -186,16 +250,18 @@ bool UndocumentedDeclarations::takeAccess() {
   std::string_view word = trimmed(statement_);
   if (word != "public" && word != "protected" && word != "private") return false;
   scopes_.back().isPublic = word == "public";
+  scopes_.back().isLabelled = true;
   statement_.clear();
   statementLines_ = 0;
   return true;
 }
 
 void UndocumentedDeclarations::read(std::string_view statement) {
-  const Scope* scope = scopes_.empty() ? nullptr : &scopes_.back();
+  Scope* scope = scopes_.empty() ? nullptr : &scopes_.back();
   bool inClass = scope && scope->isClass;
   if (statementLines_ > kMaxDeclarationLines || (inClass && !scope->isPublic)) return;
   statement = trimmed(statement);
+  if (inClass && readAttribute(statement, *scope)) return;
   // extern "C" gives a declaration its linkage, nothing more.
   if (firstWord(statement) == "extern") {
     statement = afterLiteral(afterWord(statement, "extern"));
@@ -217,6 +283,29 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   }
   function.declaration = std::move(declaration);
   records_.addUndocumented(std::move(function));
+}
+
+// A static data member or constant: "static constexpr double kPi = 3.14", "static int count".
+// Returns whether the statement is one; a data member of each object is none.
+bool UndocumentedDeclarations::readAttribute(std::string_view statement, Scope& scope) {
+  std::string_view word = firstWord(statement);
+  if (word != "static" && word != "constexpr" && word != "inline") return false;
+  std::string_view declarator = trimmedRight(statement.substr(0, statement.find_first_of("={")));
+  if (declarator.find('(') != npos) return false;
+  std::string_view name = lastWord(declarator);
+  std::string_view type = trimmed(declarator.substr(0, declarator.size() - name.size()));
+  for (word = firstWord(type); word == "static" || word == "constexpr" || word == "inline";
+       word = firstWord(type)) {
+    type = afterWord(type, word);
+  }
+  if (name.empty() || type.empty()) return true;
+  std::string pyType = lookUp(context_.functionTypes, std::string(type));
+  // A constant is read as its value: "const int" is an int.
+  if (pyType.empty() && firstWord(type) == "const") {
+    pyType = lookUp(context_.functionTypes, std::string(afterWord(type, "const")));
+  }
+  scope.code.attributes.push_back({std::string(name), std::move(pyType)});
+  return true;
 }
 
 }  // namespace nibwell::detail

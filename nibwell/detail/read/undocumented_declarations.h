@@ -16,8 +16,10 @@ namespace nibwell::detail {
 // Follows the code of a header through its blocks, line by line as the readers read it. In
 // namespaces and extern "C" blocks a declaration is a free function; in the body of a documented
 // class, under its public access, a method; every other block (a function body, a nested or
-// undocumented class, an enum, an initializer) is skipped. Each function declared there that no
-// comment documents goes to the sink at once, with its types from the tables and no text.
+// undocumented class, an initializer) is skipped, as is an enum but for the enumerators of a
+// documented class. Each function declared there that no comment documents goes to the sink at
+// once, with its types from the tables and no text; at the end of a documented class, its public
+// bases, constants, static data and enumerators.
 // Templates, operators, destructors, deleted functions, macros and what does not read as a function
 // declaration are left out.
 class UndocumentedDeclarations {
@@ -29,8 +31,9 @@ class UndocumentedDeclarations {
   // A reader took the rest of the comment that the line seen last opened, through its "*/".
   void commentTaken() { code_.commentTaken(); }
   // A reader took a function comment and the declaration after it but for its last line, which
-  // comes next: the statement that ends there is documented.
-  void functionCommentTaken();
+  // comes next: the statement that ends there is documented. Returns whether the module has what
+  // it declares: false under a class's protected or private access.
+  bool functionCommentTaken();
   // The line seen last opened a class comment: the class defined next is documented.
   void classCommentOpened() { classDocumented_ = true; }
 
@@ -40,6 +43,10 @@ class UndocumentedDeclarations {
     std::string className;
     bool isClass = false;
     bool isPublic = true;
+    bool isLabelled = false;  // whether an access label set isPublic
+    // The enumerators of an enum in a documented class go to the class's code.
+    bool isEnum = false;
+    ClassCode code;
   };
 
   void token(const CodeToken& token);
@@ -50,6 +57,7 @@ class UndocumentedDeclarations {
   void closeBlock();
   bool takeAccess();
   void read(std::string_view statement);
+  bool readAttribute(std::string_view statement, Scope& scope);
 
   const ReadContext& context_;
   RecordSink& records_;
