@@ -15,6 +15,7 @@ HEADER = Path(__file__).resolve().parent / "data" / "namespaces.h"
 
 # SWIG flattens namespaces into one module, so the two dots need names of their own there.
 INTERFACE = """%module {module}
+{prelude}
 %rename(dot_int) acme::dot(int, int);
 %include "docstrings.i"
 %{{
@@ -24,11 +25,14 @@ INTERFACE = """%module {module}
 """
 
 
-def build_module(directory: Path, module: str, header: Path):
+def build_module(directory: Path, module: str, header: Path, prelude="", extra=()):
     """Writes the docstrings of `header`, builds the SWIG module `module` in `directory` and
-    imports it."""
-    subprocess.run([PROGRAM, "-o", directory / "docstrings.i", "--werror", "-Wno-unmapped-type", header], check=True)
-    (directory / f"{module}.i").write_text(INTERFACE.format(module=module, header=header))
+    imports it. `prelude` goes at the top of the interface, `extra` are more arguments of
+    nibwell."""
+    subprocess.run([PROGRAM, "-o", directory / "docstrings.i", "--werror", "-Wno-unmapped-type",
+                    *extra, header], check=True)
+    (directory / f"{module}.i").write_text(INTERFACE.format(module=module, header=header,
+                                                            prelude=prelude))
     subprocess.run(["swig", "-python", "-c++", "-o", directory / "wrap.cxx",
                     directory / f"{module}.i"], check=True, cwd=directory)
     suffix = sysconfig.get_config_var("EXT_SUFFIX")
