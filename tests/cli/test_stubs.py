@@ -318,45 +318,29 @@ def test_result_parameters(tmp_path, options, expected):
     assert expected in stub_of(tmp_path, RESULTS, "-w", *options)
 
 
-# The results leave the Parameters section for the Returns section, with the value types.
+# The results leave the Parameters section for the Returns section, with the value types; the
+# Sphinx style adds the result type above the text.
+ROOT_DOCSTRING = '''\
+%feature("docstring")
+root
+"root(v)->list[bool | float]\\n"
+"\\nParameters\\n"
+"--------------------\\n"
+"v: float\\n"
+"    value"
+"\\n"
+"\\nReturns\\n"
+"--------------------\\n"
+{type_line}"    Whether it has one."
+"\\n"
+"r: float\\n"
+"    root"
+"\\n"
+"\\n"
+;'''
 ROOT_DOCSTRINGS = {
-    "default": '''\
-%feature("docstring")
-root
-"root(v)->list[bool | float]\\n"
-"\\nParameters\\n"
-"--------------------\\n"
-"v: float\\n"
-"    value"
-"\\n"
-"\\nReturns\\n"
-"--------------------\\n"
-"    Whether it has one."
-"\\n"
-"r: float\\n"
-"    root"
-"\\n"
-"\\n"
-;''',
-    "sphinx": '''\
-%feature("docstring")
-root
-"root(v)->list[bool | float]\\n"
-"\\nParameters\\n"
-"--------------------\\n"
-"v: float\\n"
-"    value"
-"\\n"
-"\\nReturns\\n"
-"--------------------\\n"
-"list[bool | float]\\n"
-"    Whether it has one."
-"\\n"
-"r: float\\n"
-"    root"
-"\\n"
-"\\n"
-;''',
+    "default": ROOT_DOCSTRING.format(type_line=""),
+    "sphinx": ROOT_DOCSTRING.format(type_line='"list[bool | float]\\n"\n'),
 }
 
 
