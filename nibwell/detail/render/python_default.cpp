@@ -10,7 +10,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// Moves `at` past the characters of `set` that start there; returns how many there were.
+// Moves `at` past the run of characters for which `inSet` holds; returns how long it was.
 std::size_t skipAll(std::string_view text, std::size_t& at, bool (*inSet)(char)) {
   std::size_t start = at;
   while (at < text.size() && inSet(text[at])) ++at;
