@@ -1,6 +1,6 @@
 # nibwell_add_docstrings(<output.i> HEADERS <header>... [EXAMPLES <dir>] [TYPES <file>]
-#                        [STUBS <file.pyi>] [STYLE <style>] [WERROR] [WARNINGS <switch>...]
-#                        [TARGET <name>])
+#                        [STUBS <file.pyi>] [STYLE <style>] [OUTPUT_TYPES <type>...]
+#                        [OUT_PARAMS] [WERROR] [WARNINGS <switch>...] [TARGET <name>])
 #
 # Adds a build rule that runs the nibwell program over the headers and writes their SWIG
 # docstring directives to <output.i>. The file is rebuilt when a header, a file under the example
@@ -15,6 +15,9 @@
 #             when it is set, else the current binary directory (UseSWIG's own default).
 #   STYLE     the docstring layout: default, or sphinx for an API reference built with Sphinx's
 #             autodoc and napoleon extensions (the stub's docstrings follow it too).
+#   OUTPUT_TYPES  C++ parameter types that come back in the Python result rather than being
+#             passed, those of the interface's OUTPUT typemaps (%apply double& OUTPUT): "double&".
+#   OUT_PARAMS  the parameters documented with @param[out] come back in the result too.
 #   WERROR    fail the build on any warning about the comments (the warnings are in the build
 #             log either way), leaving the files as they were.
 #   WARNINGS  warning switches, as the program takes them: -Wno-NAME, -WNAME, -Werror=NAME,
@@ -31,8 +34,8 @@
 include_guard(GLOBAL)
 
 function(nibwell_add_docstrings output)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR" "EXAMPLES;TYPES;TARGET;STUBS;STYLE"
-    "HEADERS;WARNINGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR;OUT_PARAMS" "EXAMPLES;TYPES;TARGET;STUBS;STYLE"
+    "HEADERS;WARNINGS;OUTPUT_TYPES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "nibwell_add_docstrings: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -75,6 +78,13 @@ function(nibwell_add_docstrings output)
         "nibwell_add_docstrings: STYLE must be default or sphinx, not '${arg_STYLE}'")
     endif()
     list(APPEND command --style "${arg_STYLE}")
+  endif()
+  # Each type is one argument of its own, so a type cannot be read as an option or a header.
+  foreach(type IN LISTS arg_OUTPUT_TYPES)
+    list(APPEND command "--output-type=${type}")
+  endforeach()
+  if(arg_OUT_PARAMS)
+    list(APPEND command --out-params)
   endif()
   if(arg_WERROR)
     list(APPEND command --werror)

@@ -21,7 +21,7 @@ bool sameExamples(const std::vector<ExampleText>& a, const std::vector<ExampleTe
 
 bool operator==(const ParameterDoc& a, const ParameterDoc& b) {
   return a.name == b.name && a.type == b.type && a.pyType == b.pyType &&
-         a.description == b.description;
+         a.description == b.description && a.isOut == b.isOut && a.isResult == b.isResult;
 }
 
 bool operator==(const DeclaredParameter& a, const DeclaredParameter& b) {

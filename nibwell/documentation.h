@@ -21,6 +21,11 @@ struct ParameterDoc {
   std::string type;    // the C++ type of its "@type" line; empty without one
   std::string pyType;  // the parameter type table's entry for `type`; empty without one
   std::string description;
+  // Written with "@param[out]": the comment says the function only writes it.
+  bool isOut = false;
+  // Handed back in the Python result rather than passed (a SWIG OUTPUT typemap applies to it):
+  // the writers leave it out of the call and add it to the result.
+  bool isResult = false;
 };
 
 // A parameter of a C++ declaration, its text with white space collapsed.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <nibwell/detail/render/docstring_layout.h>
+#include <nibwell/detail/render/signatures.h>
 #include <nibwell/detail/render/text_chunks.h>
 #include <nibwell/detail/text/byte_escapes.h>
 #include <nibwell/detail/text/names.h>
@@ -303,6 +304,7 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
   if (isMethod && !function.isStatic) taken.push_back("self");
   for (std::size_t i = 0; i < record.parameters.size(); ++i) {
     const ParameterDoc& parameter = record.parameters[i];
+    if (parameter.isResult) continue;
     std::string name = parameterName(parameter.name, taken);
     taken.push_back(name);
     // An undocumented record has the parameters of its declaration, in order, named or not.
@@ -320,8 +322,15 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
     defaultsAfter = parameter->hasDefault;
   }
   function.returnType = record.type.empty() ? "None" : record.pyType;
-  function.returnsNone = !record.type.empty() && record.type.back() == '*';
-  usesOptional_ = usesOptional_ || function.returnsNone;
+  if (detail::hasResultParameters(record)) {
+    function.returnType =
+        detail::resultType(record, [](const std::string& pyType, const std::string&) {
+          return pyType.empty() ? std::string("Any") : pyType;
+        });
+  } else {
+    function.returnsNone = !record.type.empty() && record.type.back() == '*';
+    usesOptional_ = usesOptional_ || function.returnsNone;
+  }
   if (!isDocumented) return function;
   shown_.clear();
   ShownText shown{shown_};

@@ -94,11 +94,19 @@ def writeStubs(
     examples: "Optional[Union[str, os.PathLike[str]]]" = None,
     types: "Optional[Union[str, os.PathLike[str]]]" = None,
     style: str = "default",
+    outputTypes: Sequence[str] = (),
+    outParams: bool = False,
 ) -> None:
     """Writes the typed stub (.pyi) of the module SWIG builds from the headers, as
-    `nibwell --stubs stubPath [-e examples] [-t types] [--style style] headers...` does, and
-    raises RuntimeError with the command's message when it cannot."""
+    `nibwell --stubs stubPath [-e examples] [-t types] [--style style] [--output-type type]...
+    [--out-params] headers...` does, and raises RuntimeError with the command's message when it
+    cannot. outputTypes are the C++ parameter types of the interface's OUTPUT typemaps, which
+    come back in the result rather than being passed; with outParams, so do the parameters
+    documented with @param[out]."""
     arguments = ["--stubs", os.fspath(stubPath), "--style", style]
+    arguments += [f"--output-type={outputType}" for outputType in outputTypes]
+    if outParams:
+        arguments.append("--out-params")
     if examples is not None:
         arguments += ["--examples", os.fspath(examples)]
     if types is not None:

@@ -441,3 +441,78 @@ def test_a_stub_of_many_parts_is_written_whole(tmp_path):
     printed = subprocess.run([PROGRAM, "--stubs", "-", "api.h"], cwd=tmp_path,
                              capture_output=True, text=True, check=True)
     assert printed.stdout == stub
+
+
+# Parameters that SWIG's OUTPUT typemaps hand back: out of the call, into the result.
+RESULTS = (
+    function("@function{polar} @type{void}", "@param r radius", "@type{double}",
+             "@param x east", "@type{double&}", "@param y north", "@type{double &}",
+             after="void polar(double r, double& x, double& y);\n") +
+    function("@function{root} @type{bool}", "@param v value", "@type{double}", "@param r root",
+             "@type{double&}", "@return Whether it has one.",
+             after="bool root(double v, double& r);\n") +
+    function("@function{half} @type{void}", "@param v value", "@type{double}", "@param h half",
+             "@type{double&}", after="void half(double v, double& h);\n") +
+    # Only the declaration names the type; a default stays on the arguments that are left.
+    function("@function{count} @type{int}", "@param n how many", "@type{int}",
+             "@param rest what is left", "@type{long}",
+             after="int count(long& rest, int n = 2);\n") +
+    function("@function{read} @type{void}", "@param[out] value what was read",
+             "@type{int*}", "@param fd descriptor", "@type{int}",
+             after="void read(int* value, int fd);\n"))
+
+
+@pytest.mark.parametrize("options, expected", [
+    # Several results are a list, as SWIG 4.1 gives them; a void function's only result is the
+    # value alone; a return value comes first in the list.
+    (["--output-type", "double&"], "def polar(r: float) -> list[float]:\n"
+                                   '    """polar(r)->list[float]\n'),
+    (["--output-type", "double &"], "def root(v: float) -> list[bool | float]:"),
+    (["--output-type", "double&"], "def half(v: float) -> float:\n"
+                                   '    """half(v)->float\n'),
+    (["--output-type", "long &"], "def count(n: int = ...) -> list[int]:"),
+    # @param[out] names the parameter after it; it is a result only with --out-params.
+    ([], "def read(value: Any, fd: int) -> None:\n"
+         '    """read(value, fd)->None\n'),
+    (["--out-params"], "def read(fd: int) -> int:\n"
+                       '    """read(fd)->int\n'),
+    # Without an option, references are arguments as before.
+    ([], "def polar(r: float, x: Any, y: Any) -> None:"),
+])
+def test_result_parameters(tmp_path, options, expected):
+    assert expected in stub_of(tmp_path, RESULTS, "-w", *options)
+
+
+# The results leave the Parameters section for the Returns section, with the value types; the
+# Sphinx style adds the result type above the text.
+ROOT_DOCSTRING = '''\
+%feature("docstring")
+root
+"root(v)->list[bool | float]\\n"
+"\\nParameters\\n"
+"--------------------\\n"
+"v: float\\n"
+"    value"
+"\\n"
+"\\nReturns\\n"
+"--------------------\\n"
+{type_line}"    Whether it has one."
+"\\n"
+"r: float\\n"
+"    root"
+"\\n"
+"\\n"
+;'''
+ROOT_DOCSTRINGS = {
+    "default": ROOT_DOCSTRING.format(type_line=""),
+    "sphinx": ROOT_DOCSTRING.format(type_line='"list[bool | float]\\n"\n'),
+}
+
+
+@pytest.mark.parametrize("style", ["default", "sphinx"])
+def test_result_parameters_in_the_docstring(tmp_path, style):
+    (tmp_path / "api.h").write_text(RESULTS)
+    result = subprocess.run([PROGRAM, "-w", "--style", style, "--output-type", "double&",
+                             "api.h"], cwd=tmp_path, capture_output=True, text=True, check=False)
+    assert result.returncode == 0, result.stderr
+    assert ROOT_DOCSTRINGS[style] in result.stdout

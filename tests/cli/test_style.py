@@ -174,3 +174,34 @@ def test_unknown_style_is_a_usage_error(project):
     assert result.returncode == 2
     assert "--style: markdown not in {default,sphinx}" in result.stderr
     assert not (project / "out.i").exists()
+
+
+def two_parameters(declaration):
+    return ("/*!\n * @function{f} @type{void}\n * @param a first\n * @type{int}\n"
+            " * @param b second\n * @type{int}\n */\n" + declaration + "\n")
+
+
+# The Sphinx style shows the defaults Python spells plainly; a later argument without one hides
+# those before it, since Python takes no argument without a default after one with a default.
+@pytest.mark.parametrize("declaration, signature", [
+    ("void f(int a, int b = 1);", "f(a, b=1)->None"),
+    ("void f(int a = -2, int b = 0x1Fu);", "f(a=-2, b=0x1F)->None"),
+    ("void f(double a = 1.5f, double b = 1e-3);", "f(a=1.5, b=1e-3)->None"),
+    ("void f(bool a = true, bool b = false);", "f(a=True, b=False)->None"),
+    ("void f(int* a = nullptr, int* b = NULL);", "f(a=None, b=None)->None"),
+    ('void f(int a, const char* b = "x y");', 'f(a, b=\\"x y\\")->None'),
+    # No plain Python spelling: an escape, an octal number, digit separators, a character, an
+    # expression.
+    ('void f(int a, const char* b = "x\\n");', "f(a, b)->None"),
+    ("void f(int a, int b = 010);", "f(a, b)->None"),
+    ("void f(int a, int b = 1'000);", "f(a, b)->None"),
+    ("void f(int a, char b = 'c');", "f(a, b)->None"),
+    ("void f(int a = 1, Point b = Point());", "f(a, b)->None"),
+])
+def test_sphinx_signature_shows_plain_defaults(tmp_path, declaration, signature):
+    (tmp_path / "f.h").write_text(two_parameters(declaration))
+    sphinx = run("-w", "--style", "sphinx", "f.h", cwd=tmp_path)
+    plain = run("-w", "f.h", cwd=tmp_path)
+    assert sphinx.returncode == plain.returncode == 0
+    assert sphinx.stdout.splitlines()[2] == f'"{signature}\\n"'
+    assert plain.stdout.splitlines()[2] == '"f(a, b)->None\\n"'

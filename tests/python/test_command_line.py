@@ -71,3 +71,34 @@ def test_write_stubs_is_the_command_with_stubs(tmp_path: Path) -> None:
     assert (tmp_path / "module.pyi").read_text() == (tmp_path / "expected.pyi").read_text()
     with pytest.raises(RuntimeError, match="no such file"):
         nibwell.writeStubs(tmp_path / "module.pyi", [tmp_path / "missing.h"])
+
+
+RESULTS_HEADER = """\
+/*!
+ * @function{split} @type{void}
+ * @param v value
+ * @type{double}
+ * @param whole whole part
+ * @type{double&}
+ * @param[out] rest the rest
+ * @type{float*}
+ */
+void split(double v, double& whole, float* rest);
+"""
+
+
+@pytest.mark.parametrize("arguments, options, definition", [
+    ({"outputTypes": ["double&"]}, ["--output-type", "double&"],
+     "def split(v: float, rest: Any) -> float:"),
+    ({"outputTypes": ["double&"], "outParams": True}, ["--output-type", "double&", "--out-params"],
+     "def split(v: float) -> list[float]:"),
+])
+def test_write_stubs_takes_the_result_parameters(tmp_path: Path, arguments, options, definition):
+    header = tmp_path / "split.h"
+    header.write_text(RESULTS_HEADER)
+    nibwell.writeStubs(tmp_path / "module.pyi", [header], **arguments)
+    subprocess.run([PROGRAM, "--stubs", tmp_path / "expected.pyi", *options, header], check=True,
+                   capture_output=True)
+    stub = (tmp_path / "module.pyi").read_text()
+    assert stub == (tmp_path / "expected.pyi").read_text()
+    assert definition in stub

@@ -13,6 +13,7 @@
 #include <nibwell/detail/command/header_inputs.h>
 #include <nibwell/detail/command/input_file.h>
 #include <nibwell/detail/command/output_paths.h>
+#include <nibwell/detail/command/result_parameters.h>
 #include <nibwell/detail/command/type_tables.h>
 #include <nibwell/detail/command/warnings.h>
 #include <nibwell/detail/os/os_error.h>
@@ -34,6 +35,7 @@ struct Options {
   bool check = false;
   std::string stubs;
   std::string style = "default";
+  ResultParameters results;
   std::uintmax_t exampleSizeLimit = nibwell::kDefaultExampleSizeLimit;
   std::vector<std::string> warningValues;
   bool noWarnings = false;
@@ -77,6 +79,14 @@ void defineOptions(CLI::App& app, Options& options) {
                  "autodoc and napoleon")
       ->type_name("STYLE")
       ->check(CLI::IsMember({"default", "sphinx"}));
+  app.add_option("--output-type", options.results.types,
+                 "Parameters of this C++ type come back in the Python result rather than being "
+                 "passed, as a SWIG OUTPUT typemap makes them (%apply double& OUTPUT); repeatable")
+      ->type_name("TYPE")
+      ->allow_extra_args(false);
+  app.add_flag("--out-params", options.results.outParameters,
+               "Parameters documented with @param[out] come back in the Python result, as "
+               "--output-type makes them");
   app.add_option("--max-example-size", options.exampleSizeLimit,
                  "Largest example file to read, in bytes (default: 1048576); a larger one "
                  "gives an empty Example section and a warning")
@@ -122,22 +132,29 @@ struct Outputs {
   nibwell::StubWriter* stub = nullptr;
 };
 
-// Hands every record to the writers of the outputs asked for.
+// Hands every record to the writers of the outputs asked for, its result parameters marked.
 class Writers : public nibwell::RecordSink {
  public:
-  Writers(Outputs outputs, nibwell::DocStringStyle style) : outputs_(outputs), interface_(style) {}
+  Writers(Outputs outputs, const Options& options, const TypeTables& tables)
+      : outputs_(outputs),
+        interface_(docStringStyle(options)),
+        results_(options.results),
+        parameterTypes_(tables.parameter) {}
 
   void addFunction(nibwell::FunctionDoc function) override {
+    markResults(function);
     if (outputs_.stub) outputs_.stub->add(function);
     if (outputs_.interface) interface_.addFunction(std::move(function));
   }
   void addClass(nibwell::ClassDoc record) override {
+    markResults(record);
     if (outputs_.stub) outputs_.stub->add(record);
     if (outputs_.interface) interface_.addClass(std::move(record));
   }
   // Only the stub lists what no comment documents.
   bool takesUndocumented() const override { return outputs_.stub; }
   void addUndocumented(nibwell::FunctionDoc function) override {
+    markResults(function);
     outputs_.stub->addUndocumented(std::move(function));
   }
   void addClassCode(nibwell::ClassCode code) override {
@@ -150,8 +167,15 @@ class Writers : public nibwell::RecordSink {
   }
 
  private:
+  template <typename Record>
+  void markResults(Record& record) const {
+    if (results_.any()) markResultParameters(record, results_, parameterTypes_);
+  }
+
   Outputs outputs_;
   nibwell::SwigInterfaceWriter interface_;
+  const ResultParameters& results_;
+  const std::map<std::string, std::string>& parameterTypes_;
 };
 
 // Reads every header in turn, printing its warnings as they are found, then writes its
@@ -166,7 +190,7 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
   HeaderReading reading(tables.function, tables.parameter, options.exampleSizeLimit);
-  Writers writers(outputs, docStringStyle(options));
+  Writers writers(outputs, options, tables);
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);
     reading.read(header.bytes(), header.file.get(), header.name, examples, writers, onDiagnostic);

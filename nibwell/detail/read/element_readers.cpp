@@ -99,6 +99,12 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
   std::string cleaned;
   cleanLine(closes ? beforeCommentEnd(tagLine) : tagLine, cleaned);
   std::string_view text = trimmedLeft(cleaned);
+  // "@param[out] name" marks a parameter the function only writes.
+  constexpr std::string_view kOutMark = "[out]";
+  if (text.substr(0, kOutMark.size()) == kOutMark) {
+    parameter.isOut = true;
+    text = trimmedLeft(text.substr(kOutMark.size()));
+  }
   // Only a space ends the name, so a tab stays inside it.
   parameter.name = trimmedRight(text.substr(0, text.find(' ')));
   std::string_view rest = text.substr(parameter.name.size());

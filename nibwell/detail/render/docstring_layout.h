@@ -87,19 +87,6 @@ void writeDescription(W& writer, std::string_view description, DocStringStyle st
   writer.fixed(kSeparator);
 }
 
-// The Sphinx style puts the return type alone on the line above the text, where napoleon reads
-// it as the return type; without a type there is no such line.
-template <typename W>
-void writeReturns(W& writer, const FunctionDoc& function, DocStringStyle style) {
-  writeSectionStart(writer, kReturnsHeading);
-  if (style == DocStringStyle::kSphinx && !function.type.empty()) {
-    writer.line(function.pyType.empty() ? function.type : function.pyType);
-  }
-  writer.text(function.returnDescription, Escaping::kDocString, kTextIndent);
-  writer.fixed(kSeparator);
-  writer.fixed(kSeparator);
-}
-
 // The name line of a parameter ("name: type", the C++ type where no table maps it), then its
 // description and a separator line, when it has one.
 template <typename W>
@@ -114,11 +101,34 @@ void writeParameter(W& writer, const ParameterDoc& parameter, std::string& scrat
   writer.fixed(kSeparator);
 }
 
-// The signature line of a function.
+// The Sphinx style puts the return type alone on the line above the text, where napoleon reads
+// it as the return type; without a type there is no such line. Parameters that come back as
+// results follow the text, each as in the Parameters section.
 template <typename W>
-void writeSignatureLine(W& writer, const FunctionDoc& function, std::string& scratch) {
+void writeReturns(W& writer, const FunctionDoc& function, DocStringStyle style,
+                  std::string& scratch) {
+  writeSectionStart(writer, kReturnsHeading);
+  bool hasResults = hasResultParameters(function);
+  if (style == DocStringStyle::kSphinx && (hasResults || !function.type.empty())) {
+    writer.line(pyReturnType(function));
+  }
+  if (!function.returnDescription.empty() || !hasResults) {
+    writer.text(function.returnDescription, Escaping::kDocString, kTextIndent);
+    writer.fixed(kSeparator);
+  }
+  for (const ParameterDoc& parameter : function.parameters) {
+    if (parameter.isResult) writeParameter(writer, parameter, scratch);
+  }
+  writer.fixed(kSeparator);
+}
+
+// The signature line of a function. The Sphinx style shows the defaults Python spells plainly,
+// which autodoc puts in the reference.
+template <typename W>
+void writeSignatureLine(W& writer, const FunctionDoc& function, DocStringStyle style,
+                        std::string& scratch) {
   scratch.clear();
-  appendPySignature(scratch, function);
+  appendPySignature(scratch, function, style == DocStringStyle::kSphinx);
   writer.line(scratch);
 }
 
@@ -127,14 +137,17 @@ template <typename W>
 void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyle style,
                            std::string& scratch) {
   writeDescription(writer, function.description, style);
-  if (!function.parameters.empty()) {
-    writeSectionStart(writer, kParametersHeading);
-    for (const ParameterDoc& parameter : function.parameters) {
-      writeParameter(writer, parameter, scratch);
-      if (&parameter != &function.parameters.back()) writer.fixed(kSeparator);
-    }
+  bool first = true;
+  for (const ParameterDoc& parameter : function.parameters) {
+    if (parameter.isResult) continue;
+    if (first) writeSectionStart(writer, kParametersHeading);
+    if (!first) writer.fixed(kSeparator);
+    first = false;
+    writeParameter(writer, parameter, scratch);
   }
-  if (!function.returnDescription.empty()) writeReturns(writer, function, style);
+  if (!function.returnDescription.empty() || hasResultParameters(function)) {
+    writeReturns(writer, function, style, scratch);
+  }
   for (const std::string& note : function.notes) writeTextSection(writer, kNoteHeading, note);
   writeExamples(writer, function.pythonExamples, style);
 }
@@ -143,7 +156,7 @@ void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyl
 template <typename W>
 void writeFunctionDocString(W& writer, const FunctionDoc& function, DocStringStyle style,
                             std::string& scratch) {
-  writeSignatureLine(writer, function, scratch);
+  writeSignatureLine(writer, function, style, scratch);
   writeFunctionSections(writer, function, style, scratch);
 }
 

@@ -102,7 +102,7 @@ std::size_t appendFunctionLiterals(std::string& out, const FunctionDoc& function
   SwigLiterals writer{out};
   thread_local std::string scratch;
   std::size_t start = out.size();
-  writeSignatureLine(writer, function, scratch);
+  writeSignatureLine(writer, function, style, scratch);
   std::size_t signatureSize = out.size() - start;
   writeFunctionSections(writer, function, style, scratch);
   return signatureSize;
