@@ -390,6 +390,8 @@ UNDOCUMENTED = (
     "struct Pair {\n  int first();\n};\n"
     "/*!\n * @class Point\n */\n"
     "struct Point {\n  double norm() const;\n};\n"
+    "inline double Point::norm() const { return 0; }\n"
+    "inline void Box :: outOfClass() {}\n"
 )
 
 
@@ -418,6 +420,8 @@ def test_undocumented_functions_are_listed(tmp_path, expected):
     "corner", "first", "internal",
     # Templates, macros, operators and destructors, deleted functions, calls in a body.
     "largest", "SQUARE", "DECLARE_SHAPE", "operator", "Box(", "removed", "helper",
+    # A member defined out of its class is the class's, not a function of the module.
+    "\ndef norm", "outOfClass",
 ])
 def test_undocumented_declarations_left_out(tmp_path, left_out):
     assert left_out not in stub_of(tmp_path, UNDOCUMENTED)

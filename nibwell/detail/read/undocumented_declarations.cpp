@@ -142,6 +142,15 @@ bool isModuleFunction(const Declaration& declaration, const std::string* classNa
   return true;
 }
 
+// Whether the statement defines a member out of its class ("float b2Body::GetAngle() const"): the
+// class declared it, and the module has it there, not as a function of its own.
+bool definesMember(std::string_view statement, std::string_view name) {
+  std::string_view head = trimmedRight(statement.substr(0, statement.find('(')));
+  if (head.size() < name.size() || head.substr(head.size() - name.size()) != name) return false;
+  head = trimmedRight(head.substr(0, head.size() - name.size()));
+  return head.size() >= 2 && head.substr(head.size() - 2) == "::";
+}
+
 }  // namespace
 
 UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, RecordSink& records)
@@ -268,7 +277,8 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   }
   if (declaresNoFunction(statement)) return;
   std::optional<Declaration> declaration = parseDeclaration(statement);
-  if (!declaration || !isModuleFunction(*declaration, inClass ? &scope->className : nullptr)) {
+  if (!declaration || !isModuleFunction(*declaration, inClass ? &scope->className : nullptr) ||
+      definesMember(statement, declaration->name)) {
     return;
   }
   FunctionDoc function;
