@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from test_namespaces import build_module
+from test_namespaces import build_module, docstring_of
 
 HEADER = Path(__file__).resolve().parent / "data" / "classes.h"
 # SWIG leaves nested classes out unless they are flattened into the module; the undocumented
@@ -46,10 +46,8 @@ def built(tmp_path_factory):
     ("rightAngle", "rightAngle()->Angle"),
 ])
 def test_each_documented_item_has_its_own_docstring(built, path, first_line):
-    target = built[1]
-    for part in path.split("."):
-        target = getattr(target, part)
-    assert target.__doc__ and target.__doc__.strip().startswith(first_line), target.__doc__
+    doc = docstring_of(built[1], path)
+    assert doc and doc.strip().startswith(first_line), doc
 
 
 def test_the_outer_class_keeps_its_name_and_description(built):

@@ -46,6 +46,14 @@ def build_module(directory: Path, module: str, header: Path, prelude="", extra=(
         sys.path.remove(str(directory))
 
 
+def docstring_of(module, path):
+    """The docstring of the module's name `path` ("Class.method")."""
+    target = module
+    for part in path.split("."):
+        target = getattr(target, part)
+    return target.__doc__
+
+
 @pytest.fixture(scope="module")
 def module(tmp_path_factory):
     return build_module(tmp_path_factory.mktemp("namespaces"), "namespaced", HEADER,
@@ -64,10 +72,7 @@ def module(tmp_path_factory):
     ("version", "version()->int"),                      # an inline namespace
 ])
 def test_each_documented_name_has_its_own_docstring(module, path, first_line):
-    target = module
-    for part in path.split("."):
-        target = getattr(target, part)
-    doc = target.__doc__
+    doc = docstring_of(module, path)
     assert doc, f"{path} has no docstring"
     if first_line is not None:
         assert doc.strip().startswith(first_line), doc

@@ -8,7 +8,7 @@ from pathlib import Path
 
 import pytest
 
-from test_namespaces import build_module
+from test_namespaces import build_module, docstring_of
 
 HEADER = Path(__file__).resolve().parent / "data" / "frame.h"
 
@@ -55,10 +55,7 @@ def test_results_come_back_as_swig_gives_them(built):
     ("halve", "halve(value)->float"),
 ])
 def test_the_docstring_shows_the_call(built, path, first_line):
-    target = built[1]
-    for part in path.split("."):
-        target = getattr(target, part)
-    assert target.__doc__.strip().splitlines()[0] == first_line
+    assert docstring_of(built[1], path).strip().splitlines()[0] == first_line
 
 
 def test_a_script_unpacking_the_results_type_checks_and_runs(built):
