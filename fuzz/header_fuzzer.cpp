@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/detail/read/class_reader.h>
 #include <nibwell/nibwell.h>
 
 #include "fuzz_fixture.h"
@@ -81,14 +82,23 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
       records.functions.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       scope.commentTaken();
     } else if (kind == "class") {
-      NibwellClass read(&stream, workspace->directory(), fuzz::functionTypes(),
-                        fuzz::parameterTypes());
-      nibwell::ClassDoc doc = read.doc();
-      doc.namespaceName = namespaceOf(scope, known, classNamespaces, records.classes.size());
-      for (auto* methods : {&doc.methods, &doc.overloadedMethods}) {
-        for (nibwell::FunctionDoc& method : *methods) method.namespaceName = doc.namespaceName;
+      // The class reader of the stream constructor, with the documented classes nested in the
+      // body, which the set keeps as records of their own after the class.
+      std::vector<nibwell::ClassDoc> docs(1);
+      docs[0] = nibwell::detail::readStream(
+          &stream, workspace->directory(), fuzz::functionTypes(), fuzz::parameterTypes(),
+          [&docs](nibwell::detail::LineSource& lines, nibwell::detail::ReadContext& context) {
+            return nibwell::detail::readClass(lines, context, {}, nullptr, &docs);
+          });
+      std::string namespaceName =
+          namespaceOf(scope, known, classNamespaces, records.classes.size());
+      for (nibwell::ClassDoc& doc : docs) {
+        doc.namespaceName = namespaceName;
+        for (auto* methods : {&doc.methods, &doc.overloadedMethods}) {
+          for (nibwell::FunctionDoc& method : *methods) method.namespaceName = namespaceName;
+        }
+        records.classes.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       }
-      records.classes.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       scope.commentTaken();
       std::streamoff end = stream.good() ? std::streamoff(stream.tellg())
                                          : static_cast<std::streamoff>(header.size());
