@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <iostream>
 
 #include <nibwell/command.h>
@@ -28,9 +30,21 @@ void handleCleanupSignals() {
   }
 }
 
+// Opens /dev/null on each standard descriptor the caller left closed: otherwise the first file
+// the run opens takes that number, and the warnings meant for standard error land in the output.
+void openClosedStandardDescriptors() {
+  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+    if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+      // open() takes the lowest free number, which is this one.
+      ::open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   std::ios::sync_with_stdio(false);
   handleCleanupSignals();
   return nibwell::runCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
