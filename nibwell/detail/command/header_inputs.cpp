@@ -41,15 +41,22 @@ std::vector<fs::path> headersUnder(const std::string& directory) {
   return headers;
 }
 
-// Adds the file at `path`: a pipe is read now, while anything else must be a regular file.
+// Adds the regular file at `path`; anything else is refused.
+void addRegularFile(const std::string& path, std::vector<HeaderInput>& inputs) {
+  checkInputFile(path);
+  inputs.push_back({path, path, std::nullopt, std::make_unique<HeaderFile>(path)});
+}
+
+// Adds the file a command line names: a pipe is read now, while anything else must be a regular
+// file. Only a name the user gave is read as a pipe: a FIFO that a directory holds would keep
+// the run waiting for a writer that may never come.
 void addFile(const std::string& path, std::vector<HeaderInput>& inputs) {
   std::error_code error;
   if (fs::is_fifo(fs::status(path, error))) {
     inputs.push_back({path, path, readPipe(path), nullptr});
     return;
   }
-  checkInputFile(path);
-  inputs.push_back({path, path, std::nullopt, std::make_unique<HeaderFile>(path)});
+  addRegularFile(path, inputs);
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ std::vector<HeaderInput> headerInputs(const std::vector<std::string>& arguments)
     if (argument == "-") {
       inputs.push_back({argument, "<stdin>", readStandardInput(), nullptr});
     } else if (fs::is_directory(argument, error)) {
-      for (const fs::path& header : headersUnder(argument)) addFile(header.string(), inputs);
+      for (const fs::path& header : headersUnder(argument)) addRegularFile(header.string(), inputs);
     } else {
       addFile(argument, inputs);
     }
