@@ -258,27 +258,39 @@ int writeOutputs(const Options& options, const TypeTables& tables, std::ostream&
     interfaceFile.emplace(options.output, options.append ? CommandOutput::Mode::append
                                                          : CommandOutput::Mode::replace);
   }
-  // Standard output cannot be taken back: when warnings can be errors, the text waits for them.
+  // Standard output, a descriptor or a device cannot be taken back: when warnings can be
+  // errors, the text waits for them.
   std::ostringstream held;
+  bool holds = options.warnings.anyErrors();
   bool toStandardOutput = writesInterfaceToStandardOutput(options);
-  std::ostream* interface = interfaceFile                  ? &interfaceFile->stream()
-                            : !toStandardOutput            ? nullptr
-                            : options.warnings.anyErrors() ? &held
-                                                           : &out;
+  std::ostream* interface = nullptr;
+  if (interfaceFile) {
+    interface = holds && interfaceFile->writesDirectly() ? &held : &interfaceFile->stream();
+  } else if (toStandardOutput) {
+    interface = holds ? &held : &out;
+  }
   nibwell::StubWriter stub(docStringStyle(options));
   Outputs outputs{interface, options.stubs.empty() ? nullptr : &stub};
   if (failedByWarnings(options, readHeaders(options, tables, outputs, err), err)) return 1;
+  // Every write is finished before the first output is made final, so that a failing one
+  // (a full disk, a closed standard output) leaves every file as it was.
+  std::optional<CommandOutput> stubFile;
   if (writesStubFile(options)) {
-    CommandOutput stubFile(options.stubs, CommandOutput::Mode::replace);
-    stub.writeTo(stubFile.stream());
-    stubFile.commit();
+    stubFile.emplace(options.stubs, CommandOutput::Mode::replace);
+    stub.writeTo(stubFile->stream());
+    stubFile->finish();
   }
-  if (interfaceFile) interfaceFile->commit();
+  if (interfaceFile) {
+    interfaceFile->stream() << held.str();
+    interfaceFile->finish();
+  }
   if (toStandardOutput) out << held.str();
   if (options.stubs == "-") stub.writeTo(out);
   if ((toStandardOutput || options.stubs == "-") && !out.flush()) {
     throw OsError(OsError::Operation::write, "standard output", 0);
   }
+  if (stubFile) stubFile->commit();
+  if (interfaceFile) interfaceFile->commit();
   return 0;
 }
 

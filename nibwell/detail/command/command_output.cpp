@@ -77,8 +77,10 @@ CommandOutput::~CommandOutput() = default;
 
 std::ostream& CommandOutput::stream() { return *stream_; }
 
+void CommandOutput::finish() { buffer_->finish(); }
+
 void CommandOutput::commit() {
-  buffer_->finish();
+  finish();
   file_.commit();
 }
 

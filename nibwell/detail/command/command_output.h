@@ -27,6 +27,13 @@ class CommandOutput {
 
   std::ostream& stream();
 
+  // Whether the text goes straight to a descriptor or a device as it is written, where nothing
+  // can take it back.
+  bool writesDirectly() const { return file_.writesDirectly(); }
+
+  // Writes all the text, not yet final. Throws OsError naming the path when any write failed.
+  void finish();
+
   // Makes the written text final. Throws OsError naming the path when any write failed.
   void commit();
 

@@ -65,17 +65,22 @@ class FileDescriptor {
 };
 
 // A path that is removed when this goes, unless it was emptied: a member that takes a file
-// with its object, also when the object's constructor fails after making the file.
+// with its object, also when the object's constructor fails after making the file. With an
+// identity, only while the path still names that file.
 struct RemovedPath {
   std::string path;
+  std::optional<FileIdentity> identity;
   ~RemovedPath();
 };
+
+FileIdentity identityOf(const struct stat& status);
 
 // An exclusive lock (flock) on the regular file at `path`, for appending to it; the file is
 // created when missing. Appenders that take the lock never write at once, and a file renamed
 // over the path while one waited is locked anew. The file is opened for reading and writing, so
 // that a file the user may not write is refused, not replaced. A file the lock created is
-// removed again when the lock goes without keep(), so that a failed append leaves no trace.
+// removed again when the lock goes without keep(), so that a failed append leaves no trace; but
+// only while the path names it still, not a file another program has put there since.
 class AppendLock {
  public:
   explicit AppendLock(std::string path);
@@ -84,9 +89,12 @@ class AppendLock {
 
   int descriptor() const { return file_.get(); }
   const std::string& path() const { return path_; }
-  // The locked file's status when the lock was taken.
+  // The locked file's status when it was opened.
   const struct stat& status() const { return status_; }
   bool created() const { return !created_.path.empty(); }
+  // Whether the path still names the locked file: a program that does not take the lock may
+  // have put its own file there.
+  bool isStillAtPath() const { return namesFile(path_.c_str(), identityOf(status_)); }
 
   // The file stays, whoever created it.
   void keep() { created_.path.clear(); }
@@ -150,12 +158,16 @@ class AtomicFile {
   // Writes all `size` bytes.
   void write(const char* data, std::size_t size);
 
+  // Whether the bytes go to a descriptor or a device as they are written, not to a new file.
+  bool writesDirectly() const { return !replacement_; }
+
   // Makes the written text final.
   void commit();
 
  private:
   void open(Mode mode);
-  void removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path);
+  void removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path,
+                      std::optional<FileIdentity> identity = std::nullopt);
 
   std::string path_;
   CleanupSignals signals_;
