@@ -185,18 +185,24 @@ void FileDescriptor::close() {
 }
 
 RemovedPath::~RemovedPath() {
-  if (!path.empty()) ::unlink(path.c_str());
+  if (!path.empty() && (!identity || namesFile(path.c_str(), *identity))) ::unlink(path.c_str());
 }
+
+FileIdentity identityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
 AppendLock::AppendLock(std::string path) : path_(std::move(path)) {
   for (;;) {
     bool created;
     file_ = openOrCreate(path_, created);
-    created_.path = created ? path_ : "";
+    created_.path.clear();
+    if (::fstat(file_.get(), &status_) != 0) throwWriteError(path_, errno);
+    if (created) {
+      created_.path = path_;
+      created_.identity = identityOf(status_);
+    }
     while (::flock(file_.get(), LOCK_EX) != 0) {
       if (errno != EINTR) throwWriteError(path_, errno);
     }
-    if (::fstat(file_.get(), &status_) != 0) throwWriteError(path_, errno);
     // While this one waited, another appender may have renamed a new file over the path, or
     // removed the one it created: then the file now at the path is the one to lock.
     struct stat named;
@@ -263,7 +269,9 @@ void AtomicFile::open(Mode mode) {
   const struct stat* existing = target.status ? &*target.status : nullptr;
   if (mode == Mode::append) {
     lock_.emplace(target.path);
-    if (lock_->created()) removeOnSignal(createdForLock_, lock_->path());
+    if (lock_->created()) {
+      removeOnSignal(createdForLock_, lock_->path(), identityOf(lock_->status()));
+    }
     existing = &lock_->status();
   }
   {
@@ -277,8 +285,9 @@ void AtomicFile::open(Mode mode) {
   if (lock_) copyFile(lock_->descriptor(), descriptor_);
 }
 
-void AtomicFile::removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path) {
-  if (signals_.count > 0) entry.emplace(path);
+void AtomicFile::removeOnSignal(std::optional<RemovedOnSignal>& entry, const std::string& path,
+                                std::optional<FileIdentity> identity) {
+  if (signals_.count > 0) entry.emplace(path, identity);
 }
 
 void AtomicFile::write(const char* data, std::size_t size) {
@@ -292,6 +301,9 @@ void AtomicFile::commit() {
       return;
     }
     SignalsHeld held(signals_);
+    // A program that does not take the lock put its own file at the path during the run: renaming
+    // over it would lose what that program wrote.
+    if (lock_ && !lock_->isStillAtPath()) throw OsError(OsError::Operation::append, path_, EAGAIN);
     replacement_->commit();
     if (lock_) lock_->keep();
     hiddenFile_.reset();

@@ -23,6 +23,8 @@ class OsError : public std::system_error {
     write,
     // Making the new file that is to replace an existing output, in directory().
     replace,
+    // Appending to an output that another program replaced during the run.
+    append,
   };
 
   // `error` is the errno, or 0 when the system gave no reason (a stream that lost bytes).

@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +19,8 @@ enum SlotState { kFree, kFilling, kReady };
 struct Slot {
   std::atomic<int> state{kFree};
   char path[PATH_MAX];
+  bool checksIdentity = false;
+  FileIdentity identity;
 };
 
 // A run writes at most an interface file and a stub, each with a hidden file and a file the run
@@ -26,12 +29,20 @@ Slot slots[4];
 
 }  // namespace
 
-RemovedOnSignal::RemovedOnSignal(const std::string& path) {
+bool namesFile(const char* path, const FileIdentity& identity) {
+  struct stat status;
+  return ::lstat(path, &status) == 0 && status.st_dev == identity.device &&
+         status.st_ino == identity.inode;
+}
+
+RemovedOnSignal::RemovedOnSignal(const std::string& path, std::optional<FileIdentity> identity) {
   if (path.size() >= PATH_MAX) return;
   for (int i = 0; i < static_cast<int>(std::size(slots)); ++i) {
     int free = kFree;
     if (!slots[i].state.compare_exchange_strong(free, kFilling)) continue;
     std::memcpy(slots[i].path, path.c_str(), path.size() + 1);
+    slots[i].checksIdentity = identity.has_value();
+    slots[i].identity = identity.value_or(FileIdentity{});
     slots[i].state.store(kReady);
     slot_ = i;
     return;
@@ -53,7 +64,8 @@ SignalsHeld::~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 
 void removeRegisteredFiles() {
   for (Slot& slot : slots) {
-    if (slot.state.load() == kReady) ::unlink(slot.path);
+    if (slot.state.load() != kReady) continue;
+    if (!slot.checksIdentity || namesFile(slot.path, slot.identity)) ::unlink(slot.path);
   }
 }
 

@@ -5,17 +5,32 @@
 #ifndef NIBWELL_DETAIL_SIGNAL_CLEANUP_H_
 #define NIBWELL_DETAIL_SIGNAL_CLEANUP_H_
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace nibwell::detail {
 
+// Which file a path names: its device and inode.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// Whether `path` itself (not a link to it) names the file `identity` names. Safe in a signal
+// handler.
+bool namesFile(const char* path, const FileIdentity& identity);
+
 // A file removed by removeRegisteredFiles() while this object lives. A path too long for any
-// file system is not kept.
+// file system is not kept. With `identity`, the path is removed only while it names that file:
+// another program may have put its own file there since.
 class RemovedOnSignal {
  public:
-  explicit RemovedOnSignal(const std::string& path);
+  explicit RemovedOnSignal(const std::string& path,
+                           std::optional<FileIdentity> identity = std::nullopt);
   ~RemovedOnSignal();
   RemovedOnSignal(const RemovedOnSignal&) = delete;
   RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
