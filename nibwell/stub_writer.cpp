@@ -70,20 +70,48 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
     "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
     "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
 
-// Parameter names that would make the definition invalid get a trailing "_", as PEP 8 suggests
-// for keywords: keywords, "self" of a method, a name given before.
-// A character no identifier holds becomes "_", and a name that would start with a digit or be
-// empty gets a leading "_".
-std::string parameterName(const std::string& name, const std::vector<std::string>& taken) {
-  std::string identifier;
-  for (char c : name) identifier += detail::isPythonIdentifierCharacter(c) ? c : '_';
-  if (identifier.empty() || !detail::isPythonIdentifierStart(identifier[0])) {
-    identifier.insert(0, "_");
+// The parameter names of one definition. Names that would make the definition invalid get a
+// trailing "_", as PEP 8 suggests for keywords: keywords, "self" of a method, a name given
+// before. A character no identifier holds becomes "_", and a name that would start with a digit
+// or be empty gets a leading "_".
+//
+// A name given many times would cost a search of every name per "_" added: each name is
+// instead filed by its stem (the name without its trailing "_"), with the counts of "_" already
+// taken after that stem, so that a name costs time linear in its length.
+class ParameterNames {
+ public:
+  std::string take(const std::string& name) {
+    std::string identifier;
+    for (char c : name) identifier += detail::isPythonIdentifierCharacter(c) ? c : '_';
+    if (identifier.empty() || !detail::isPythonIdentifierStart(identifier[0])) {
+      identifier.insert(0, "_");
+    }
+    if (detail::isPythonKeyword(identifier)) identifier += '_';
+    std::size_t stemEnd = identifier.find_last_not_of('_') + 1;
+    std::size_t underscores = identifier.size() - stemEnd;
+    identifier.erase(stemEnd);
+    NextFree& next = taken_[identifier];
+    underscores = freeCount(next, underscores);
+    next[underscores] = underscores + 1;
+    return identifier.append(underscores, '_');
   }
-  std::string unique = detail::isPythonKeyword(identifier) ? identifier + "_" : identifier;
-  while (std::find(taken.begin(), taken.end(), unique) != taken.end()) unique += '_';
-  return unique;
-}
+
+ private:
+  // For a stem, each count of "_" taken leads to a higher count that may be free: a forest whose
+  // roots are the free counts, its paths shortened as they are walked.
+  using NextFree = std::unordered_map<std::size_t, std::size_t>;
+
+  static std::size_t freeCount(NextFree& next, std::size_t count) {
+    std::size_t free = count;
+    for (auto link = next.find(free); link != next.end(); link = next.find(free)) {
+      free = link->second;
+    }
+    while (count != free) count = std::exchange(next[count], free);
+    return free;
+  }
+
+  std::unordered_map<std::string, NextFree> taken_;
+};
 
 // The default value the declaration gives the parameter named `name`, or the empty text.
 std::string_view declaredDefault(const std::optional<Declaration>& declaration,
@@ -298,15 +326,13 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
   function.name = record.name;
   function.isStatic = isStaticDeclaration(record);
   function.isDocumented = isDocumented;
-  std::vector<std::string> taken;
-  taken.reserve(record.parameters.size() + 1);
+  ParameterNames names;
   function.parameters.reserve(record.parameters.size());
-  if (isMethod && !function.isStatic) taken.push_back("self");
+  if (isMethod && !function.isStatic) names.take("self");
   for (std::size_t i = 0; i < record.parameters.size(); ++i) {
     const ParameterDoc& parameter = record.parameters[i];
     if (parameter.isResult) continue;
-    std::string name = parameterName(parameter.name, taken);
-    taken.push_back(name);
+    std::string name = names.take(parameter.name);
     // An undocumented record has the parameters of its declaration, in order, named or not.
     std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name)
                                           : record.declaration->parameters[i].defaultValue;
