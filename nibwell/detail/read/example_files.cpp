@@ -1,68 +1,62 @@
 #include <nibwell/detail/read/example_files.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <nibwell/detail/os/file_beneath.h>
 
 namespace nibwell::detail {
 
 namespace {
 
-// Why a file whose text is empty could not be read, or null when it was read and is empty.
-const char* problemOf(const std::string& path) {
-  std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(path, error);
-  bool isRegular = std::filesystem::is_regular_file(status);
-  if (isRegular && std::ifstream(path, std::ios::binary)) return nullptr;
-  return isRegular                         ? "cannot be read"
-         : std::filesystem::exists(status) ? "is not a regular file"
-                                           : "does not exist";
-}
-
-// Whether `path` resolves to a place inside `directory` (an empty directory stands for "/").
-bool isInside(const std::string& directory, const std::string& path) {
-  std::error_code error;
-  std::filesystem::path base =
-      std::filesystem::weakly_canonical(directory.empty() ? "/" : directory, error);
-  if (error) return false;
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-  if (error) return false;
-  return std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end()).first ==
-         base.end();
-}
-
 ExampleFile emptyExample(const char* problem) {
   return ExampleFile{std::make_shared<std::string>(), problem};
+}
+
+// Why the file could not be opened.
+const char* problemOf(const OsError& error) {
+  switch (error.code().value()) {
+    case ENOENT:
+    case ENOTDIR:
+      return "does not exist";
+    case EXDEV:
+    case ELOOP:
+      return "is outside the examples directory";
+    default:
+      return "cannot be read";
+  }
+}
+
+// Reads the file that `open` opens as a path descriptor; `name` names it in errors.
+template <typename Open>
+ExampleFile readOpened(Open open, const std::string& name, std::uintmax_t sizeLimit) try {
+  FileDescriptor file = open();
+  struct stat status;
+  if (::fstat(file.get(), &status) != 0) return emptyExample("cannot be read");
+  if (!S_ISREG(status.st_mode)) return emptyExample("is not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
+    return emptyExample("is larger than the size limit of example files");
+  }
+  auto text = std::make_shared<std::string>(readToEnd(openForReading(file, name), name));
+  if (!text->empty() && text->back() != '\n') *text += '\n';
+  return ExampleFile{std::move(text), nullptr};
+} catch (const OsError& error) {
+  return emptyExample(problemOf(error));
 }
 
 }  // namespace
 
 ExampleFile readExampleFile(const std::string& path, std::uintmax_t sizeLimit) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(path, error) &&
-      std::filesystem::file_size(path, error) > sizeLimit && !error) {
-    return emptyExample("is larger than the size limit of example files");
-  }
-  auto text = std::make_shared<std::string>();
-  if (std::filesystem::is_regular_file(path, error)) {
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
-      *text += line;
-      *text += '\n';
-    }
-  }
-  ExampleFile example;
-  if (text->empty()) example.problem = problemOf(path);
-  example.text = std::move(text);
-  return example;
+  return readOpened([&] { return openPath(path); }, path, sizeLimit);
 }
 
 const ExampleFile& ExampleFiles::read(const std::string& directory, const std::string& path) {
   auto found = files_.find(path);
   if (found != files_.end()) return found->second;
-  ExampleFile file = isInside(directory, path) ? readExampleFile(path, sizeLimit_)
-                                               : emptyExample("is outside the examples directory");
+  // The path is the directory, "/" and the name an example tag gives.
+  std::string name = path.substr(std::min(directory.size() + 1, path.size()));
+  ExampleFile file = readOpened([&] { return openBeneath(directory, name); }, name, sizeLimit_);
   return files_.emplace(path, std::move(file)).first->second;
 }
 

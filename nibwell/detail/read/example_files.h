@@ -30,9 +30,10 @@ class ExampleFiles {
   explicit ExampleFiles(std::uintmax_t sizeLimit = kDefaultExampleSizeLimit)
       : sizeLimit_(sizeLimit) {}
 
-  // The file at `path`, read as readExampleFile does when it resolves (after ".." and symbolic
-  // links) to a place inside `directory`; outside it, empty: a header must not publish any file
-  // the build can read, such as the environment in /proc/self/environ.
+  // The file at `path`, which is `directory` and a name below it, when it resolves (after ".."
+  // and symbolic links) to a place inside `directory`; outside it, empty: a header must not
+  // publish any file the build can read, such as the environment in /proc/self/environ. The
+  // file is opened once, where it was checked, and read as readExampleFile() reads.
   const ExampleFile& read(const std::string& directory, const std::string& path);
 
  private:
