@@ -18,24 +18,52 @@ std::size_t commentEnd(std::string_view lines, std::size_t open) {
   return close == std::string_view::npos ? lines.size() : close + 2;
 }
 
-}  // namespace
-
-void checkCommentBytes(Reporter& reporter, const CommentStart& start, std::string_view lines) {
-  // Almost every comment is plain text: its lines are tested whole before its part of them is
-  // looked for.
-  if (firstShownByte(lines) == std::string_view::npos) return;
-  std::size_t open = lines.substr(0, start.line.size()).find("/*!");
-  if (open == std::string_view::npos) return;
-  std::size_t shown = firstShownByte(lines.substr(open, commentEnd(lines, open) - open));
-  if (shown == std::string_view::npos) return;
-  std::size_t at = open + shown;
+// Reports `message` at the byte `at` of `lines`, which begin on the line of `start`.
+void reportAt(Reporter& reporter, const CommentStart& start, std::string_view lines, std::size_t at,
+              std::string message) {
   std::size_t lineStart = lines.rfind('\n', at);
   lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
   auto feeds = static_cast<std::size_t>(std::count(lines.begin(), lines.begin() + at, '\n'));
-  std::string message = "this comment holds a NUL byte or a byte that is not UTF-8 (";
-  appendShownByte(message, lines[at], "\\");
-  message += "): such bytes are written as \\xHH escapes";
   reporter.report(start.lineNumber + feeds, at - lineStart, "escaped-bytes", std::move(message));
+}
+
+// Where the first run of numeric escapes of `text` starts that SWIG would turn into bytes no
+// Python source can hold, stored in `escapes`; npos where there is none.
+std::size_t firstUnfitEscapes(std::string_view text, NumericEscapes& escapes) {
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+    escapes = numericEscapesAt(text, at);
+    if (!escapes.fitsSource) return at;
+    // Past the escape: a backslash it escapes starts none.
+    at += std::max<std::size_t>(escapes.length, 2);
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+void checkCommentBytes(Reporter& reporter, const CommentStart& start, std::string_view lines) {
+  std::size_t open = lines.substr(0, start.line.size()).find("/*!");
+  if (open == std::string_view::npos) return;
+  std::string_view comment = lines.substr(open, commentEnd(lines, open) - open);
+  // Almost every comment is plain text: its lines are tested whole before its part of them is
+  // looked for.
+  std::size_t shown = firstShownByte(lines) == std::string_view::npos ? std::string_view::npos
+                                                                      : firstShownByte(comment);
+  if (shown != std::string_view::npos) {
+    std::string message = "this comment holds a NUL byte or a byte that is not UTF-8 (";
+    appendShownByte(message, comment[shown], "\\");
+    message += "): such bytes are written as \\xHH escapes";
+    reportAt(reporter, start, lines, open + shown, std::move(message));
+  }
+  NumericEscapes escapes;
+  std::size_t escape = firstUnfitEscapes(comment, escapes);
+  if (escape != std::string_view::npos) {
+    std::string message = "this comment holds the escape '";
+    message.append(comment.substr(escape, escapes.length));
+    message +=
+        "', which stands for a NUL or a byte that is not UTF-8: it is written as its characters";
+    reportAt(reporter, start, lines, open + escape, std::move(message));
+  }
 }
 
 }  // namespace nibwell::detail

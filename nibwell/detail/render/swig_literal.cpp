@@ -15,6 +15,13 @@ bool endsLine(std::string_view line, std::size_t at) {
   return next >= line.size();
 }
 
+void appendBackslashesDoubled(std::string& out, std::string_view text) {
+  for (char c : text) {
+    if (c == '\\') out += '\\';
+    out += c;
+  }
+}
+
 // With `showBytes`, for text written into an interface file: a NUL would end SWIG's literal and a
 // byte outside UTF-8 would make the module's source invalid, so both are shown as "\xHH".
 void appendEscapedLine(std::string& out, std::string_view line, Escaping escaping, bool showBytes) {
@@ -34,6 +41,19 @@ void appendEscapedLine(std::string& out, std::string_view line, Escaping escapin
     length = std::max<std::size_t>(length, 1);
     if (length == 1 && escaping == Escaping::kDocString && line[at] == '\\' &&
         !endsLine(line, at)) {
+      // Numeric escapes are taken as one run, which SWIG turns into bytes: those that would
+      // be a NUL or fall outside UTF-8 are kept as their characters, as the module's source
+      // cannot hold what they stand for.
+      NumericEscapes escapes = showBytes ? numericEscapesAt(line, at) : NumericEscapes{};
+      if (escapes.length > 0) {
+        if (escapes.fitsSource) {
+          out.append(line, at, escapes.length);
+        } else {
+          appendBackslashesDoubled(out, line.substr(at, escapes.length));
+        }
+        at += escapes.length;
+        continue;
+      }
       // The escape its author wrote, a backslash and the character after it, kept as a pair.
       std::size_t next = utf8SequenceLength(line, at + 1);
       if (next == 0 && !showBytes) next = 1;

@@ -87,6 +87,51 @@ std::size_t firstShownByte(std::string_view text) {
   return std::string_view::npos;
 }
 
+namespace {
+
+bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+// The value of `c` as a digit of `base` (8 or 16), or -1.
+int digitValue(char c, int base) {
+  if (isOctalDigit(c) || (base == 16 && c >= '8' && c <= '9')) return c - '0';
+  if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Moves `at` past the numeric escape there, adding its byte to `bytes`; false where none starts.
+bool takeNumericEscape(std::string_view text, std::size_t& at, std::string& bytes) {
+  if (at + 1 >= text.size() || text[at] != '\\') return false;
+  bool hex = text[at + 1] == 'x';
+  int base = hex ? 16 : 8;
+  std::size_t digits = at + (hex ? 2 : 1);
+  std::size_t end = digits;
+  unsigned value = 0;
+  for (int digit; end < text.size() && (digit = digitValue(text[end], base)) >= 0; ++end) {
+    value = (value * static_cast<unsigned>(base) + static_cast<unsigned>(digit)) & 0xFF;
+  }
+  if (end == digits) return false;
+  bytes += static_cast<char>(value);
+  at = end;
+  return true;
+}
+
+}  // namespace
+
+NumericEscapes numericEscapesAt(std::string_view text, std::size_t at) {
+  std::string bytes;
+  std::size_t end = at;
+  while (takeNumericEscape(text, end, bytes)) continue;
+  NumericEscapes escapes;
+  escapes.length = end - at;
+  for (std::size_t byte = 0; byte < bytes.size() && escapes.fitsSource;) {
+    std::size_t length = utf8SequenceLength(bytes, byte);
+    escapes.fitsSource = length > 0;
+    byte += length;
+  }
+  return escapes;
+}
+
 void appendShownByte(std::string& out, char c, std::string_view backslash) {
   static constexpr char kDigits[] = "0123456789abcdef";
   auto byte = static_cast<unsigned char>(c);

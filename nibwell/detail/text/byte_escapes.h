@@ -43,6 +43,19 @@ inline std::size_t plainRunEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
+// A run of numeric escapes that starts at a backslash, such as "\xc3\xa9" or "\101": SWIG turns
+// each into the byte it stands for, reading every hex or octal digit after the backslash and
+// keeping the value's lowest byte.
+struct NumericEscapes {
+  // Its length in the text: 0 where no numeric escape starts.
+  std::size_t length = 0;
+  // Whether the bytes it stands for can stand in Python source: UTF-8 without a NUL.
+  bool fitsSource = true;
+};
+
+// The run of numeric escapes at `at` of `text`.
+NumericEscapes numericEscapesAt(std::string_view text, std::size_t at);
+
 // Appends `c` as `backslash` (the backslash as the output writes it), "x" and two lower-case
 // hexadecimal digits.
 void appendShownByte(std::string& out, char c, std::string_view backslash);
