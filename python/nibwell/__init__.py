@@ -88,30 +88,35 @@ def isLastElementInVector(element: object, list: Sequence[object]) -> int:
     return 1 if len(list) > 0 and list[-1] is element else 0
 
 
+# A path as the other functions take it: str, bytes or os.PathLike of either.
+_Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
+
+
 def writeStubs(
-    stubPath: "Union[str, os.PathLike[str]]",
-    headers: "Sequence[Union[str, os.PathLike[str]]]",
-    examples: "Optional[Union[str, os.PathLike[str]]]" = None,
-    types: "Optional[Union[str, os.PathLike[str]]]" = None,
+    stubPath: _Path,
+    headers: Sequence[_Path],
+    examples: Optional[_Path] = None,
+    types: Optional[_Path] = None,
     style: str = "default",
     outputTypes: Sequence[str] = (),
     outParams: bool = False,
 ) -> None:
     """Writes the typed stub (.pyi) of the module SWIG builds from the headers, as
     `nibwell --stubs stubPath [-e examples] [-t types] [--style style] [--output-type type]...
-    [--out-params] headers...` does, and raises RuntimeError with the command's message when it
-    cannot. outputTypes are the C++ parameter types of the interface's OUTPUT typemaps, which
+    [--out-params] -- headers...` does, and raises RuntimeError with the command's message when
+    it cannot. outputTypes are the C++ parameter types of the interface's OUTPUT typemaps, which
     come back in the result rather than being passed; with outParams, so do the parameters
     documented with @param[out]."""
-    arguments = ["--stubs", os.fspath(stubPath), "--style", style]
+    arguments = ["--stubs", os.fsdecode(stubPath), "--style", style]
     arguments += [f"--output-type={outputType}" for outputType in outputTypes]
     if outParams:
         arguments.append("--out-params")
     if examples is not None:
-        arguments += ["--examples", os.fspath(examples)]
+        arguments += ["--examples", os.fsdecode(examples)]
     if types is not None:
-        arguments += ["--types", os.fspath(types)]
-    arguments += [os.fspath(header) for header in headers]
+        arguments += ["--types", os.fsdecode(types)]
+    # A header whose name starts with "-" is still a header.
+    arguments += ["--", *(os.fsdecode(header) for header in headers)]
     code, _, errors = runNibwellCommand(arguments)
     if code != 0:
         raise RuntimeError(errors.decode("utf-8", "surrogateescape").strip())
