@@ -70,15 +70,16 @@ def test_a_descriptor_path_to_an_input_is_refused(workspace):
 
 class BlockedRun:
     """A run whose stub goes to a FIFO that is never read: once the pipe is full, the run waits
-    with its whole interface text written, and has not finished the output."""
+    with its whole interface text written, and has not finished the output. `options` go to
+    Popen."""
 
-    def __init__(self, directory, *arguments):
+    def __init__(self, directory, *arguments, **options):
         fifo = directory / "stub.fifo"
         os.mkfifo(fifo)
         self.reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
         self.process = subprocess.Popen([PROGRAM, "--stubs", "stub.fifo", *arguments],
                                         cwd=directory, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL, **options)
         capacity = fcntl.fcntl(self.reader, fcntl.F_GETPIPE_SZ)
         deadline = time.monotonic() + TIMEOUT
         while self.queued() < capacity:

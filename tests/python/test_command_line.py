@@ -102,3 +102,15 @@ def test_write_stubs_takes_the_result_parameters(tmp_path: Path, arguments, opti
     stub = (tmp_path / "module.pyi").read_text()
     assert stub == (tmp_path / "expected.pyi").read_text()
     assert definition in stub
+
+
+# Paths may be bytes, as everywhere in the module, and a header's name may start with "-".
+@pytest.mark.parametrize("stub, header", [
+    (b"module.pyi", b"good.h"),
+    ("module.pyi", "-legacy.h"),
+])
+def test_write_stubs_takes_any_path(tmp_path: Path, monkeypatch, stub, header) -> None:
+    monkeypatch.chdir(tmp_path)
+    (tmp_path / os.fsdecode(header)).write_text("/*!\n * @function{reset}\n */\nvoid reset();\n")
+    nibwell.writeStubs(stub, [header])
+    assert "def reset() -> None:" in (tmp_path / "module.pyi").read_text()
