@@ -8,6 +8,7 @@ that must hold the run at a known point runs the command itself and returns the 
 and the row's arguments are then None."""
 
 import os
+import resource
 import shutil
 import subprocess
 import threading
@@ -133,9 +134,11 @@ def example_links_swapped_during_runs(directory):
 
 def with_standard_output(path, *arguments):
     """Runs with standard output appending to `path` (relative to the run's directory), after
-    making h.h, f.i and build.log."""
+    making f.i, build.log and h.h: a text larger than any write buffer, and a warning."""
     def start(directory):
-        files(WARN_HEADER, f_i=b"old", build_log=b"log\n")(directory)
+        big_header(directory)
+        header = (directory / "big.h").read_bytes() + WARN_HEADER
+        files(header, f_i=b"old", build_log=b"log\n")(directory)
         with open(directory / path, "ab") as stdout:
             process = subprocess.run([PROGRAM, *arguments], cwd=directory, stdout=stdout,
                                      stderr=subprocess.PIPE, timeout=TIMEOUT, check=False)
@@ -195,9 +198,11 @@ def fifo_refused(result, directory):
 
 
 def within(seconds):
+    """The run ends well, within `seconds` of processor time: unlike the time on the clock,
+    that does not grow when other work shares the machine."""
     def check(result, directory):
         assert result.returncode == 0
-        assert result.elapsed < seconds
+        assert result.processor_time < seconds
     return check
 
 
@@ -250,10 +255,11 @@ ROWS = [
     pytest.param(fifo_in_a_directory, ["-o", "out.i", "inc"], fifo_refused,
                  id="FIFO named like a header in a directory"),
     # Each repeat once searched every name given before, once per "_" added.
-    pytest.param(parameters(["a"] * 6000), ["-w", "--stubs", "s.pyi", "h.h"], within(30),
-                 id="6000 repeated parameter names"),
-    pytest.param(parameters([f"p{i}" for i in range(20_000)]), ["-w", "--stubs", "s.pyi", "h.h"],
-                 within(30), id="20000 distinct parameter names"),
+    pytest.param(parameters(["a"] * 10_000), ["-w", "--stubs", "s.pyi", "h.h"], within(20),
+                 id="10000 repeated parameter names"),
+    pytest.param(parameters([f"p{i}" for i in range(100_000)]),
+                 ["-w", "--stubs", "s.pyi", "h.h"], within(20),
+                 id="100000 distinct parameter names"),
     # SWIG turns \xff and \0 into bytes the module's source cannot hold; an escaped UTF-8
     # sequence stays an escape.
     pytest.param(b"/*!\n * @function{f} @type{int}\n"
@@ -263,14 +269,19 @@ ROWS = [
 ]
 
 
+def processor_time_of_children():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 @pytest.mark.parametrize("given, arguments, check", ROWS)
 def test_adversarial(workspace, given, arguments, check):
-    started = time.monotonic()
+    started = processor_time_of_children()
     if callable(given):
         result = given(workspace)
     else:
         (workspace / "h.h").write_bytes(given)
     if arguments is not None:
         result = run(*arguments, cwd=workspace, text=False, timeout=TIMEOUT)
-    result.elapsed = time.monotonic() - started
+    result.processor_time = processor_time_of_children() - started
     check(result, workspace)
