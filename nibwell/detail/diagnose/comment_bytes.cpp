@@ -42,13 +42,14 @@ std::size_t firstUnfitEscapes(std::string_view text, NumericEscapes& escapes) {
 }  // namespace
 
 void checkCommentBytes(Reporter& reporter, const CommentStart& start, std::string_view lines) {
+  // Almost every comment is plain text without a backslash: its lines are tested whole before
+  // its part of them is looked for.
+  bool mayShowBytes = firstShownByte(lines) != std::string_view::npos;
+  if (!mayShowBytes && lines.find('\\') == std::string_view::npos) return;
   std::size_t open = lines.substr(0, start.line.size()).find("/*!");
   if (open == std::string_view::npos) return;
   std::string_view comment = lines.substr(open, commentEnd(lines, open) - open);
-  // Almost every comment is plain text: its lines are tested whole before its part of them is
-  // looked for.
-  std::size_t shown = firstShownByte(lines) == std::string_view::npos ? std::string_view::npos
-                                                                      : firstShownByte(comment);
+  std::size_t shown = mayShowBytes ? firstShownByte(comment) : std::string_view::npos;
   if (shown != std::string_view::npos) {
     std::string message = "this comment holds a NUL byte or a byte that is not UTF-8 (";
     appendShownByte(message, comment[shown], "\\");

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 
 namespace nibwell::detail {
 
@@ -32,6 +33,15 @@ bool isBeneath(const std::string& path, const std::string& directory) {
          (path.size() == directory.size() || path[directory.size()] == '/');
 }
 
+// Whether `relative` leads beneath `directory`, as far as its links exist: what is missing is
+// taken as written.
+bool leadsBeneath(const std::string& directory, const std::string& relative) {
+  std::error_code error;
+  std::filesystem::path resolved =
+      std::filesystem::weakly_canonical(std::filesystem::path(directory) / relative, error);
+  return !error && isBeneath(resolved.string(), directory);
+}
+
 // The kernel resolves the path and refuses any step outside the directory; -1 with errno
 // ENOSYS (or EPERM from a filter of system calls) where it cannot, and EXDEV where the path
 // leaves the directory, if only to come back.
@@ -51,14 +61,18 @@ FileDescriptor openBeneath(const std::string& directory, const std::string& name
   std::string relative = name.substr(std::min(name.find_first_not_of('/'), name.size()));
   if (relative.empty()) relative = ".";
   FileDescriptor file(openWithKernelCheck(base.get(), relative.c_str()));
-  if (file.get() >= 0) return file;
-  if (errno != ENOSYS && errno != EPERM && errno != EXDEV) throwReadError(name, errno);
-  // A path that leaves and comes back (a link by its absolute path, "../" to the directory
-  // itself), or a kernel without the check: the file is opened once and where it is checked.
-  file = FileDescriptor(::openat(base.get(), relative.c_str(), O_PATH | O_CLOEXEC));
-  if (file.get() < 0) throwReadError(name, errno);
-  if (!isBeneath(whereOpen(file.get(), name), whereOpen(base.get(), name))) {
-    throwReadError(name, EXDEV);
+  if (file.get() < 0 && (errno == ENOSYS || errno == EPERM || errno == EXDEV)) {
+    // A path that leaves and comes back (a link by its absolute path, "../" to the directory
+    // itself), or a kernel without the check: the file is opened once and where it is checked.
+    file = FileDescriptor(::openat(base.get(), relative.c_str(), O_PATH | O_CLOEXEC));
+    if (file.get() >= 0 && !isBeneath(whereOpen(file.get(), name), whereOpen(base.get(), name))) {
+      throwReadError(name, EXDEV);
+    }
+  }
+  if (file.get() < 0) {
+    int error = errno;
+    // A path that reaches nothing is called outside when that is where it leads.
+    throwReadError(name, leadsBeneath(whereOpen(base.get(), name), relative) ? error : EXDEV);
   }
   return file;
 }
