@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/os/file_beneath.h>
 #include <nibwell/detail/os/os_error.h>
 
 namespace nibwell::detail {
@@ -67,16 +68,6 @@ std::string readPipe(const std::string& path) {
   return readOpenedFile(file, path);
 }
 
-std::string readStandardInput() {
-  std::string text;
-  char block[1 << 16];
-  for (;;) {
-    ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
-    if (count == 0) return text;
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) throw OsError(OsError::Operation::read, "<stdin>", errno);
-    text.append(block, static_cast<std::size_t>(count));
-  }
-}
+std::string readStandardInput() { return readToEnd(STDIN_FILENO, "<stdin>"); }
 
 }  // namespace nibwell::detail

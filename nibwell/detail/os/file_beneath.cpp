@@ -90,11 +90,11 @@ FileDescriptor openForReading(const FileDescriptor& file, const std::string& nam
   return opened;
 }
 
-std::string readToEnd(const FileDescriptor& file, const std::string& name) {
+std::string readToEnd(int descriptor, const std::string& name) {
   std::string text;
   char block[1 << 16];
   for (;;) {
-    ssize_t count = ::read(file.get(), block, sizeof block);
+    ssize_t count = ::read(descriptor, block, sizeof block);
     if (count == 0) return text;
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throwReadError(name, errno);

@@ -1,5 +1,5 @@
 // Opening a file by a path that must not lead outside a directory, however its links are
-// swapped while the program runs. Not installed.
+// swapped while the program runs, and reading a file through its descriptor. Not installed.
 #ifndef NIBWELL_DETAIL_FILE_BENEATH_H_
 #define NIBWELL_DETAIL_FILE_BENEATH_H_
 
@@ -24,8 +24,8 @@ FileDescriptor openPath(const std::string& path);
 // Throws OsError naming `name`.
 FileDescriptor openForReading(const FileDescriptor& file, const std::string& name);
 
-// Reads what is left of the file. Throws OsError naming `name`.
-std::string readToEnd(const FileDescriptor& file, const std::string& name);
+// Reads what is left of the file open at `descriptor`. Throws OsError naming `name`.
+std::string readToEnd(int descriptor, const std::string& name);
 
 }  // namespace nibwell::detail
 

@@ -38,7 +38,7 @@ ExampleFile readOpened(Open open, const std::string& name, std::uintmax_t sizeLi
   if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
     return emptyExample("is larger than the size limit of example files");
   }
-  auto text = std::make_shared<std::string>(readToEnd(openForReading(file, name), name));
+  auto text = std::make_shared<std::string>(readToEnd(openForReading(file, name).get(), name));
   if (!text->empty() && text->back() != '\n') *text += '\n';
   return ExampleFile{std::move(text), nullptr};
 } catch (const OsError& error) {
