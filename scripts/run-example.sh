@@ -2,8 +2,8 @@
 # The main job end to end on the shipped example: installs what is missing for it alone, builds
 # nibwell, runs it over examples/include/geometry.h, builds the example's Python module with SWIG
 # and shows two of its docstrings as help() shows them. Only what the example needs is installed
-# and built (the preset `example`: no Python module of nibwell, no tests), so that a first run
-# on a fresh machine is quick.
+# and built (the preset `example`: no optimisation, no Python module of nibwell, no tests), so
+# that a first run on a fresh machine is quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
