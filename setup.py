@@ -8,6 +8,7 @@ NIBWELL_PIP_BUILD_DIR (default build/pip in the checkout) and is kept, so that b
 only rebuilds what changed.
 """
 
+import importlib.util
 import os
 import re
 import shutil
@@ -21,6 +22,20 @@ from setuptools.command.build_ext import build_ext
 ROOT = Path(__file__).resolve().parent
 BUILD_BASE = Path(os.environ.get("NIBWELL_PIP_BUILD_DIR", ROOT / "build" / "pip")).resolve()
 BUILD_BASE.mkdir(parents=True, exist_ok=True)
+
+
+def check_wheel_builder() -> None:
+    """Setuptools before 70.1, Debian 12's among them, builds wheels with the separate package
+    wheel, which pip without build isolation does not install: say what to do, rather than
+    setuptools' "invalid command 'bdist_wheel'"."""
+    if not {"bdist_wheel", "dist_info"} & set(sys.argv):
+        return
+    if any(importlib.util.find_spec(name) for name in ("wheel", "setuptools.command.bdist_wheel")):
+        return
+    sys.exit(
+        "nibwell: building needs the package 'wheel', which this Python lacks. Make the venv with\n"
+        "  python3 -m venv --system-site-packages VENV\n"
+        "so that it sees Debian's python3-wheel (and pip uses it: nothing is downloaded).")
 
 
 def project_version() -> str:
@@ -69,6 +84,7 @@ class CMakeBuild(build_ext):
                 shutil.copy2(built, destination / built.name)
 
 
+check_wheel_builder()
 setup(
     version=project_version(),
     ext_modules=[Extension("nibwell._nibwell", sources=[])],

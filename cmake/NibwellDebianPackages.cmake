@@ -1,7 +1,7 @@
 # `cpack -G DEB` in a build tree makes the Debian packages of nibwell, split as Debian splits a
 # library and its program: libnibwell0 (the shared library, component library), libnibwell-dev
 # (headers, CMake package, pkg-config file; component development) and nibwell (the program, its
-# man page and completion; component program). The Python package is not among them: pip, or
+# man page, completion and manual; component program). The Python package is not among them: pip, or
 # `cmake --install --component python`, installs it.
 #
 # Each package carries its own /usr/share/doc/<package>/copyright, made from LICENSE, and
@@ -45,7 +45,8 @@ function nibwell_add_docstrings) and its pkg-config file.")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "C++ documentation comments to SWIG docstrings - program
 ${nibwell_debian_about}
 
-This package holds the program nibwell, its man page and its bash completion.")
+This package holds the program nibwell, its man page, its bash completion and
+its manual.")
 
 # The maintainer is the one who signed the newest changelog entry.
 set(nibwell_changelog "${PROJECT_SOURCE_DIR}/packaging/changelog")

@@ -6,7 +6,7 @@
 # Components, one for each Debian package (NibwellDebianPackages.cmake) and one for the Python
 # package (python/CMakeLists.txt): library (the shared library), development (headers, the
 # library's link-time name, the CMake package, the pkg-config file), program (the program, its
-# man page and completion), python, and license (the license file, which a Debian package
+# man page, completion and manual), python, and license (the license file, which a Debian package
 # carries in its copyright file instead).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -108,3 +108,11 @@ install(FILES "${PROJECT_SOURCE_DIR}/packaging/nibwell.bash"
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
   DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/nibwell"
   COMPONENT license)
+
+# The manual, docs/ as the source tree has it (its pages link to each other by file name), where
+# the man page's SEE ALSO points; the Debian package of the program carries it.
+file(GLOB nibwell_manual CONFIGURE_DEPENDS
+  "${PROJECT_SOURCE_DIR}/docs/*.md" "${PROJECT_SOURCE_DIR}/docs/*.png")
+install(FILES ${nibwell_manual}
+  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/nibwell"
+  COMPONENT program)

@@ -20,13 +20,15 @@ namespace nibwell {
 namespace {
 
 // Appends text with the escapes of a SWIG literal resolved, as Python will show it: \n is a line
-// break, \" and \\ the character they escape; any other backslash stays.
-void appendResolved(std::string& out, std::string_view text) {
+// break, \" and \\ the character they escape; any other backslash stays. For reStructuredText,
+// each backslash that SWIG keeps gets one more before it, as the interface file has it.
+void appendResolved(std::string& out, std::string_view text, bool forReStructuredText = false) {
   // Runs without a backslash are copied whole: a stub holds every docstring of the headers.
   for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\')) {
     if (at + 1 == text.size()) break;
     out.append(text.substr(0, at));
     char next = text[at + 1];
+    if (forReStructuredText && detail::swigKeepsBackslash(next)) out += '\\';
     if (next == 'n') {
       out += '\n';
     } else if (next == '"' || next == '\\') {
@@ -37,6 +39,7 @@ void appendResolved(std::string& out, std::string_view text) {
     text.remove_prefix(at + 2);
   }
   out.append(text);
+  if (forReStructuredText && !text.empty() && text.back() == '\\') out += '\\';
 }
 
 // Writes each piece of a docstring as the text SWIG's module will show.
@@ -55,10 +58,10 @@ struct ShownText {
       out += indent;
       std::string_view line = text.substr(start, feed - start);
       // Comment text keeps the escapes its author wrote; example code is shown as it is.
-      if (escaping == detail::Escaping::kDocString) {
-        appendResolved(out, line);
-      } else {
+      if (escaping == detail::Escaping::kVerbatim) {
         out += line;
+      } else {
+        appendResolved(out, line, escaping == detail::Escaping::kReStructuredText);
       }
       if (feed == std::string_view::npos) return;
       out += '\n';

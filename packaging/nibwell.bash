@@ -3,7 +3,7 @@
 # is completed. The options come from `nibwell --help` itself, so a new option completes as
 # soon as the program has it.
 
-# The warning names, as the README's Diagnostics table lists them.
+# The warning names, as the manual's table (docs/diagnostics.md) lists them.
 _nibwell_warning_names="missing-example missing-type unmapped-type early-class-end text-dropped
 missing-name invalid-target class-description-replaced duplicate-tag unterminated-comment
 unread-comment carriage-return-lines name-mismatch param-mismatch const-mismatch duplicate-param

@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever the build, the tests and the example need and the
-# machine lacks. Does nothing (and needs no network) when everything is there.
+# Installs, from Debian's archive, what one of the README's commands needs and the machine lacks:
+#   install-deps.sh example   the compiler and tools that build nibwell and the SWIG example
+#                             (scripts/run-example.sh), and nothing more, so the first run is quick
+#   install-deps.sh all       also whatever the test suite uses (scripts/test.sh); the default
+# Does nothing (and needs no network) when everything is there.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config clang-format
+example_packages=(
+  g++ cmake ninja-build libcli11-dev nlohmann-json3-dev
+  swig python3-dev
+)
+test_packages=(
+  pkg-config clang-format
   libgtest-dev libgmock-dev
-  libcli11-dev nlohmann-json3-dev
-  swig python3-dev python3-pytest python3-venv python3-pip python3-setuptools python3-wheel
+  python3-pytest python3-venv python3-pip python3-setuptools python3-wheel
   pybind11-dev python3-pybind11 mypy python3-sphinx chromium fonts-dejavu-core
   clang-14 libclang-rt-14-dev time
   libjsoncpp-dev libbox2d-dev
   help2man bash-completion dpkg-dev file lintian man-db
 )
+
+case "${1:-all}" in
+  example) packages=("${example_packages[@]}") ;;
+  all) packages=("${example_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [example|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# The main job end to end on the shipped example: installs what is missing, builds nibwell,
-# runs it over examples/include/geometry.h, builds the example's Python module with SWIG and
-# shows two of its docstrings as help() shows them.
+# The main job end to end on the shipped example: installs what is missing for it alone, builds
+# nibwell, runs it over examples/include/geometry.h, builds the example's Python module with SWIG
+# and shows two of its docstrings as help() shows them. Only what the example needs is installed
+# and built (the preset `example`: no optimisation, no Python module of nibwell, no tests), so
+# that a first run on a fresh machine is quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh example
 
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target nibwell-cli geometry
+cmake --preset example >/dev/null
+cmake --build --preset example -j "$(nproc)"
 
 echo
-echo "nibwell wrote build/release/examples/docstrings.i; the module geometry shows:"
+echo "nibwell wrote build/example/examples/docstrings.i; the module geometry shows:"
 echo
-cd build/release/examples/python
+cd build/example/examples/python
 /usr/bin/python3 - <<'PY'
 import pydoc
 

@@ -271,8 +271,7 @@ def test_unknown_warning_in_an_error_switch_is_a_usage_error(tmp_path, switch):
 
 
 def test_help_lists_every_warning_with_one_line_each():
-    readme = (Path(__file__).resolve().parents[2] / "README.md").read_text()
-    diagnostics = readme.split("\n## Diagnostics\n")[1].split("\n## ")[0]
+    diagnostics = (Path(__file__).resolve().parents[2] / "docs" / "diagnostics.md").read_text()
     names = re.findall(r"^\| `([a-z-]+)` \|", diagnostics, flags=re.MULTILINE)
     help_text = run("--help", cwd="/").stdout
     listed = help_text.split("\nWarnings:\n")[1].rstrip("\n").splitlines()

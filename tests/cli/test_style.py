@@ -205,3 +205,31 @@ def test_sphinx_signature_shows_plain_defaults(tmp_path, declaration, signature)
     assert sphinx.returncode == plain.returncode == 0
     assert sphinx.stdout.splitlines()[2] == f'"{signature}\\n"'
     assert plain.stdout.splitlines()[2] == '"f(a, b)->None\\n"'
+
+
+# Sphinx reads the docstring as reStructuredText, where a backslash escapes the character after
+# it: each backslash that reaches the docstring is escaped once more, so that it reaches the page.
+# The escapes SWIG resolves (\n, \") leave no backslash and stay as written, and the default
+# style's literal stays as it was.
+@pytest.mark.parametrize("comment, default, sphinx, shown", [
+    (r"C:\shapes\ between", r"C:\shapes\ between", r"C:\\\shapes\\\ between",
+     r"C:\\shapes\\ between"),
+    (r"Write \\ for one", r"Write \\ for one", r"Write \\\\ for one", r"Write \\ for one"),
+    ("ends with \\", r"ends with \\", r"ends with \\\\", r"ends with \\"),
+    (r"caf\é", r"caf\é", r"caf\\\é", r"caf\\é"),
+    (r"say \"hi\"\nagain", r"say \"hi\"\nagain", r"say \"hi\"\nagain", 'say "hi"\nagain'),
+    ("*markup* stays", "*markup* stays", "*markup* stays", "*markup* stays"),
+])
+def test_sphinx_style_escapes_backslashes_for_restructuredtext(tmp_path, comment, default, sphinx,
+                                                                shown):
+    (tmp_path / "f.h").write_text(
+        f"/*!\n * @function{{f}} @type{{void}}\n * @brief {comment}\n */\nvoid f();\n")
+    styled = run("-w", "--style", "sphinx", "--stubs", "f.pyi", "-o", "-", "f.h", cwd=tmp_path)
+    plain = run("-w", "f.h", cwd=tmp_path)
+    assert styled.returncode == plain.returncode == 0
+    assert styled.stdout.splitlines()[3] == f'"{sphinx}"'
+    assert plain.stdout.splitlines()[5] == f'"    {default}"'
+    # The stub's docstring is the one the module shows.
+    namespace = {}
+    exec(compile((tmp_path / "f.pyi").read_text(), "f.pyi", "exec"), namespace)
+    assert namespace["f"].__doc__.splitlines()[1:] == shown.splitlines()

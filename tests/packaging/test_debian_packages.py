@@ -48,6 +48,14 @@ def test_lintian_accepts_the_packages(packages):
     assert result.returncode == 0, result.stdout + result.stderr
 
 
+def test_program_package_carries_the_manual(packages):
+    contents = run("dpkg-deb", "--contents", packages["nibwell"]).stdout
+    shipped = {line.split()[-1].removeprefix("./usr/share/doc/nibwell/")
+               for line in contents.splitlines() if "/usr/share/doc/nibwell/" in line}
+    manual = {path.name for path in (SOURCE_DIR / "docs").iterdir()}
+    assert manual <= shipped and {"copyright", "changelog.gz"} <= shipped
+
+
 def test_changelog_has_an_entry_for_this_version():
     changelog = SOURCE_DIR / "packaging" / "changelog"
     assert run("dpkg-parsechangelog", "-l", changelog, "-S", "Version").stdout.strip() == VERSION

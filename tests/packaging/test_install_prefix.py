@@ -26,10 +26,13 @@ def prefix(tmp_path_factory) -> Path:
     return root / PREFIX.lstrip("/")
 
 
-def test_installs_man_page_completion_and_license_but_no_debian_files(prefix):
+def test_installs_man_page_completion_manual_and_license_but_no_debian_files(prefix):
     for path in ("bin/nibwell", "share/man/man1/nibwell.1.gz",
                  "share/bash-completion/completions/nibwell", "share/doc/nibwell/LICENSE"):
         assert (prefix / path).is_file(), path
+    manual = SOURCE_DIR / "docs"
+    for page in manual.iterdir():
+        assert (prefix / "share/doc/nibwell" / page.name).read_bytes() == page.read_bytes()
     # The Debian packages' own files stay out of a plain install.
     assert not (prefix / "share/lintian").exists()
     assert sorted(path.name for path in (prefix / "share/doc").iterdir()) == ["nibwell"]
@@ -41,10 +44,21 @@ def run_man(*arguments: str) -> subprocess.CompletedProcess:
                           check=True)
 
 
-def test_man_page_shows_every_option_of_help_and_the_version(prefix):
+def man_page_text(prefix) -> str:
     page = prefix / "share/man/man1/nibwell.1.gz"
     assert run_man("--warnings", "-l", str(page)).stderr == ""
-    text = run_man("-l", str(page)).stdout.replace("\u2212", "-").replace("\u2010", "-")
+    return run_man("-l", str(page)).stdout.replace("\u2212", "-").replace("\u2010", "-")
+
+
+def man_sections(text: str) -> dict:
+    """The man page's sections by heading (a line of capitals in the first column), each with
+    its white space collapsed."""
+    parts = re.split(r"^([A-Z][A-Z ]+)$", text, flags=re.MULTILINE)
+    return {heading: " ".join(body.split()) for heading, body in zip(parts[1::2], parts[2::2])}
+
+
+def test_man_page_shows_every_option_of_help_and_the_version(prefix):
+    text = man_page_text(prefix)
     assert "nibwell - write SWIG docstring directives" in text
     assert "EXIT STATUS" in text and f"nibwell {VERSION}" in text
     help_text = subprocess.run([str(prefix / "bin/nibwell"), "--help"], capture_output=True,
@@ -52,6 +66,32 @@ def test_man_page_shows_every_option_of_help_and_the_version(prefix):
     options = set(re.findall(r"(?<![\w-])--?[A-Za-z][\w-]*", help_text))
     assert {"--output", "--stubs", "-W", "-w"} <= options
     assert {option for option in options if option not in text} == set()
+
+
+def test_man_page_shows_exit_codes_outputs_types_and_a_line_of_each_warning(prefix):
+    sections = man_sections(man_page_text(prefix))
+    assert re.search(r"\b0 Written .* 1 With --check: .* 2 A usage error", sections["EXIT STATUS"])
+    assert "replaced in one step" in sections["HOW OUTPUTS ARE WRITTEN"]
+    assert "std::string_view str" in sections["TYPES"]
+    help_text = subprocess.run([str(prefix / "bin/nibwell"), "--help"], capture_output=True,
+                               text=True, check=True).stdout
+    warnings = re.findall(r"^  -W([a-z-]+) ", help_text.split("\nWarnings:\n")[1], re.MULTILINE)
+    lines = {name: line for line, name in re.findall(
+        r"^(\S+: warning: .*\[-W([a-z-]+)\])$",
+        (SOURCE_DIR / "docs/diagnostics.md").read_text(), re.MULTILINE)}
+    # The manual shows a line of each warning the program has.
+    assert len(warnings) >= 10 and set(lines) == set(warnings)
+    diagnostics = sections["DIAGNOSTICS"]
+    for name in warnings:
+        assert f" -W{name} " in diagnostics and lines[name] in diagnostics, name
+
+
+def test_man_page_points_at_the_installed_manual(prefix):
+    see_also = man_sections(man_page_text(prefix))["SEE ALSO"]
+    assert "share/doc/nibwell" in see_also
+    pages = re.findall(r"\((\w+\.md)\)", see_also)
+    assert len(pages) >= 5
+    assert [page for page in pages if not (prefix / "share/doc/nibwell" / page).is_file()] == []
 
 
 # Completes the line $1 as bash would at its end: bash-completion loads the completion by the
@@ -114,14 +154,13 @@ def test_completion(complete, arguments, candidates):
     assert complete(arguments) == candidates
 
 
-def readme_warning_names() -> set:
-    diagnostics = (SOURCE_DIR / "README.md").read_text().split("\n## Diagnostics\n")[1]
-    section = diagnostics.split("\n## ")[0]
-    return set(re.findall(r"^\| `([a-z-]+)` \|", section, flags=re.MULTILINE))
+def manual_warning_names() -> set:
+    diagnostics = (SOURCE_DIR / "docs" / "diagnostics.md").read_text()
+    return set(re.findall(r"^\| `([a-z-]+)` \|", diagnostics, flags=re.MULTILINE))
 
 
-def test_completion_knows_every_warning_of_the_readme(complete):
-    names = readme_warning_names()
+def test_completion_knows_every_warning_of_the_manual(complete):
+    names = manual_warning_names()
     assert len(names) >= 10
     assert complete("-Wno-") == {f"-Wno-{name}" for name in names} | {
         f"-Wno-error={name}" for name in names}

@@ -1,5 +1,6 @@
 """Installs the package from the checkout into a fresh venv with pip and uses it from elsewhere:
-the module, its version and license metadata, and the nibwell script.
+the module, its version and license metadata, and the nibwell script; and checks that a venv
+without Debian's packages fails with a way out.
 
 Usage: venv_install.py CHECKOUT PIP_BUILD_DIR VERSION. pip builds without isolation and without
 an index, so nothing is downloaded; the build directory is kept between runs.
@@ -34,6 +35,19 @@ def run(command, **options):
     return result
 
 
+def check_plain_venv(checkout, scratch, env):
+    """A venv made without --system-site-packages lacks the package wheel, which Debian 12's
+    setuptools needs: where pip fails there, it says how to make the venv instead."""
+    venv = Path(scratch) / "plain"
+    run(["/usr/bin/python3", "-m", "venv", venv])
+    result = subprocess.run([venv / "bin" / "python", "-m", "pip", "install",
+                             "--no-build-isolation", "--no-index", "--disable-pip-version-check",
+                             "--quiet", checkout], env=env, capture_output=True, text=True)
+    said = result.stdout + result.stderr
+    if result.returncode != 0 and "python3 -m venv --system-site-packages" not in said:
+        sys.exit(f"a plain venv fails without saying what to do:\n{said}")
+
+
 def main() -> int:
     checkout, build_dir = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
     version = sys.argv[3]
@@ -45,6 +59,7 @@ def main() -> int:
         env = dict(os.environ, NIBWELL_PIP_BUILD_DIR=str(build_dir),
                    CMAKE_BUILD_PARALLEL_LEVEL=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", "2"))
         env.pop("PYTHONPATH", None)
+        check_plain_venv(checkout, scratch, env)
         run([python, "-m", "pip", "install", "--no-build-isolation", "--no-index",
              "--disable-pip-version-check", "--quiet", checkout], env=env)
 

@@ -79,7 +79,12 @@ def test_description_starts_the_entry_without_a_heading(entries):
 
 def test_note_is_a_note_box(entries):
     note = re.search(r'<div class="admonition note">(.*?)</div>', entries["geometry.quoted"], re.S)
-    assert note and plain(note.group(1)) == "Note Write for one backslash, as in a C string."
+    assert note and plain(note.group(1)) == "Note Write \\ for one backslash, as in a C string."
+
+
+def test_backslashes_of_the_comment_reach_the_page(entries):
+    body = entries["geometry.quoted"].split("<dd>", 1)[1]
+    assert body.startswith("<p>Puts a path such as C:\\shapes\\ between “double quotes”.</p>")
 
 
 def test_overloads_have_one_signature_each_and_their_own_fields(entries):

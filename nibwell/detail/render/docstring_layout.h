@@ -40,6 +40,11 @@ inline constexpr FixedLine kNoteHeading{"\\nNote\\n", "\nNote\n"};
 inline constexpr FixedLine kExampleHeading{"\\nExample\\n", "\nExample\n"};
 inline constexpr FixedLine kLiteralBlockMarker{"::\\n", "::\n"};
 
+// How an element's text is escaped: the Sphinx style is read as reStructuredText.
+inline Escaping textEscaping(DocStringStyle style) {
+  return style == DocStringStyle::kSphinx ? Escaping::kReStructuredText : Escaping::kDocString;
+}
+
 template <typename W>
 void writeSectionStart(W& writer, const FixedLine& heading) {
   writer.fixed(heading);
@@ -48,9 +53,10 @@ void writeSectionStart(W& writer, const FixedLine& heading) {
 
 // A section of one element's text, closed by a separator line.
 template <typename W>
-void writeTextSection(W& writer, const FixedLine& heading, std::string_view text) {
+void writeTextSection(W& writer, const FixedLine& heading, std::string_view text,
+                      DocStringStyle style) {
   writeSectionStart(writer, heading);
-  writer.text(text, Escaping::kDocString, kTextIndent);
+  writer.text(text, textEscaping(style), kTextIndent);
   writer.fixed(kSeparator);
 }
 
@@ -80,24 +86,25 @@ template <typename W>
 void writeDescription(W& writer, std::string_view description, DocStringStyle style) {
   if (description.empty()) return;
   if (style == DocStringStyle::kDefault) {
-    writeTextSection(writer, kDescriptionHeading, description);
+    writeTextSection(writer, kDescriptionHeading, description, style);
     return;
   }
-  writer.text(description, Escaping::kDocString, kNoIndent);
+  writer.text(description, textEscaping(style), kNoIndent);
   writer.fixed(kSeparator);
 }
 
 // The name line of a parameter ("name: type", the C++ type where no table maps it), then its
 // description and a separator line, when it has one.
 template <typename W>
-void writeParameter(W& writer, const ParameterDoc& parameter, std::string& scratch) {
+void writeParameter(W& writer, const ParameterDoc& parameter, DocStringStyle style,
+                    std::string& scratch) {
   scratch.assign(parameter.name);
   if (!parameter.type.empty()) {
     scratch.append(": ").append(parameter.pyType.empty() ? parameter.type : parameter.pyType);
   }
   writer.line(scratch);
   if (parameter.description.empty()) return;
-  writer.text(parameter.description, Escaping::kDocString, kTextIndent);
+  writer.text(parameter.description, textEscaping(style), kTextIndent);
   writer.fixed(kSeparator);
 }
 
@@ -113,11 +120,11 @@ void writeReturns(W& writer, const FunctionDoc& function, DocStringStyle style,
     writer.line(pyReturnType(function));
   }
   if (!function.returnDescription.empty() || !hasResults) {
-    writer.text(function.returnDescription, Escaping::kDocString, kTextIndent);
+    writer.text(function.returnDescription, textEscaping(style), kTextIndent);
     writer.fixed(kSeparator);
   }
   for (const ParameterDoc& parameter : function.parameters) {
-    if (parameter.isResult) writeParameter(writer, parameter, scratch);
+    if (parameter.isResult) writeParameter(writer, parameter, style, scratch);
   }
   writer.fixed(kSeparator);
 }
@@ -143,12 +150,14 @@ void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyl
     if (first) writeSectionStart(writer, kParametersHeading);
     if (!first) writer.fixed(kSeparator);
     first = false;
-    writeParameter(writer, parameter, scratch);
+    writeParameter(writer, parameter, style, scratch);
   }
   if (!function.returnDescription.empty() || hasResultParameters(function)) {
     writeReturns(writer, function, style, scratch);
   }
-  for (const std::string& note : function.notes) writeTextSection(writer, kNoteHeading, note);
+  for (const std::string& note : function.notes) {
+    writeTextSection(writer, kNoteHeading, note, style);
+  }
   writeExamples(writer, function.pythonExamples, style);
 }
 
@@ -164,7 +173,7 @@ void writeFunctionDocString(W& writer, const FunctionDoc& function, DocStringSty
 template <typename W>
 void writeClassDocString(W& writer, const ClassDoc& record, DocStringStyle style) {
   writeDescription(writer, record.description, style);
-  for (const std::string& note : record.notes) writeTextSection(writer, kNoteHeading, note);
+  for (const std::string& note : record.notes) writeTextSection(writer, kNoteHeading, note, style);
   writeExamples(writer, record.pythonExamples, style);
 }
 

@@ -111,7 +111,7 @@ std::size_t appendFunctionLiterals(std::string& out, const FunctionDoc& function
 void appendParameterLiterals(std::string& out, const ParameterDoc& parameter) {
   SwigLiterals writer{out};
   std::string scratch;
-  writeParameter(writer, parameter, scratch);
+  writeParameter(writer, parameter, DocStringStyle::kDefault, scratch);
 }
 
 void appendSingleForm(std::string& out, const Target& target, std::string_view literals) {

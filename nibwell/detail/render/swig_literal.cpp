@@ -39,8 +39,8 @@ void appendEscapedLine(std::string& out, std::string_view line, Escaping escapin
       continue;
     }
     length = std::max<std::size_t>(length, 1);
-    if (length == 1 && escaping == Escaping::kDocString && line[at] == '\\' &&
-        !endsLine(line, at)) {
+    bool forReStructuredText = escaping == Escaping::kReStructuredText;
+    if (length == 1 && escaping != Escaping::kVerbatim && line[at] == '\\' && !endsLine(line, at)) {
       // Numeric escapes are taken as one run, which SWIG turns into bytes: those that would
       // be a NUL or fall outside UTF-8 are kept as their characters, as the module's source
       // cannot hold what they stand for.
@@ -58,11 +58,15 @@ void appendEscapedLine(std::string& out, std::string_view line, Escaping escapin
       std::size_t next = utf8SequenceLength(line, at + 1);
       if (next == 0 && !showBytes) next = 1;
       if (next > 0) {
+        // For reStructuredText, a backslash that the docstring keeps gets one more before it.
+        if (forReStructuredText && swigKeepsBackslash(line[at + 1])) out += "\\\\";
         out.append(line, at, 1 + next);
         at += 1 + next;
         continue;
       }
     }
+    // A backslash that ends the line reaches the docstring too.
+    if (forReStructuredText && line[at] == '\\') out += "\\\\";
     if (line[at] == '"' || line[at] == '\\') out += '\\';
     out.append(line, at, length);
     at += length;
@@ -70,6 +74,10 @@ void appendEscapedLine(std::string& out, std::string_view line, Escaping escapin
 }
 
 }  // namespace
+
+bool swigKeepsBackslash(char escaped) {
+  return std::string_view("abefnrtvx0123456789'\"").find(escaped) == std::string_view::npos;
+}
 
 void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
   std::size_t start = 0;

@@ -13,11 +13,20 @@ enum class Escaping {
   // Comment text: a backslash and the character after it are kept as a pair, so that an escape
   // the author wrote works; any other double quote becomes \" and a backslash that ends a line \\.
   kDocString,
+  // Comment text of the Sphinx style, which Sphinx reads as reStructuredText, where a backslash
+  // escapes the character after it: as kDocString, with every backslash that reaches the
+  // docstring escaped once more, so that it reaches the page too.
+  kReStructuredText,
   // Example code, shown as it is: every backslash is doubled and every double quote escaped.
   kVerbatim,
   // Text that is a literal's body already.
   kNone,
 };
+
+// Whether a backslash before `escaped` stays in the docstring SWIG makes of a literal: SWIG
+// resolves the C escapes (\n, \t, \x41, \101, \", \' ...) and keeps a backslash before any other
+// character, as it keeps the one that \\ stands for.
+bool swigKeepsBackslash(char escaped);
 
 // Appends `text` escaped as `escaping` says; other bytes stay as they are.
 void appendEscaped(std::string& out, std::string_view text, Escaping escaping);
