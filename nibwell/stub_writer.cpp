@@ -70,8 +70,8 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
     "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
     "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
 
-// Parameter names that would make the definition invalid get a trailing "_", as PEP 8 suggests
-// for keywords: keywords, "self" of a method, a name given before.
+// Parameter names as the module's: a keyword or "self" gets a leading "_", as SWIG renames them;
+// a name given before gets a trailing "_".
 // A character no identifier holds becomes "_", and a name that would start with a digit or be
 // empty gets a leading "_".
 std::string parameterName(const std::string& name, const std::vector<std::string>& taken) {
@@ -80,19 +80,24 @@ std::string parameterName(const std::string& name, const std::vector<std::string
   if (identifier.empty() || !detail::isPythonIdentifierStart(identifier[0])) {
     identifier.insert(0, "_");
   }
-  std::string unique = detail::isPythonKeyword(identifier) ? identifier + "_" : identifier;
+  bool renamed = detail::isPythonKeyword(identifier) || identifier == "self";
+  std::string unique = renamed ? "_" + identifier : identifier;
   while (std::find(taken.begin(), taken.end(), unique) != taken.end()) unique += '_';
   return unique;
 }
 
-// The default value the declaration gives the parameter named `name`, or the empty text.
+// The default value the declaration gives the parameter named `name`, or the one it names none
+// at `position`; the empty text without one.
 std::string_view declaredDefault(const std::optional<Declaration>& declaration,
-                                 const std::string& name) {
+                                 const std::string& name, std::size_t position) {
   if (!declaration) return {};
   for (const DeclaredParameter& parameter : declaration->parameters) {
     if (parameter.name == name) return parameter.defaultValue;
   }
-  return {};
+  bool unnamed =
+      position < declaration->parameters.size() && declaration->parameters[position].name.empty();
+  return unnamed ? std::string_view(declaration->parameters[position].defaultValue)
+                 : std::string_view();
 }
 
 bool isNullPointer(std::string_view value) { return value == "nullptr" || value == "NULL"; }
@@ -178,7 +183,8 @@ bool hasAnnotationShape(std::string_view type) {
 }
 
 // The Python name SWIG gives a member operator of `arity` parameters, or the empty text for one
-// it leaves out (subscript, assignment, increment, logical and/or/not, arrow) or that is none.
+// it leaves out (subscript, assignment, increment, logical and/or/not) or that is none. The
+// arrow and the dereference of a smart pointer keep names of SWIG's own.
 std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
   constexpr std::string_view kOperator = "operator";
   if (name.substr(0, kOperator.size()) != kOperator) return {};
@@ -187,9 +193,10 @@ std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
     if (!detail::isWhiteSpace(c)) symbol += c;
   }
   if (symbol == "()") return "__call__";
+  if (symbol == "->") return arity == 0 ? "__deref__" : "";
   if (symbol == "bool") return arity == 0 ? "__bool__" : "";
   static const std::map<std::string_view, std::string_view> kUnary = {
-      {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}};
+      {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}, {"*", "__ref__"}};
   static const std::map<std::string_view, std::string_view> kBinary = {
       {"+", "__add__"},   {"-", "__sub__"},       {"*", "__mul__"},       {"/", "__truediv__"},
       {"%", "__mod__"},   {"<<", "__lshift__"},   {">>", "__rshift__"},   {"&", "__and__"},
@@ -207,6 +214,14 @@ std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
 std::string_view operatorMethodName(const FunctionDoc& record) {
   return operatorMethodName(record.name, record.declaration ? record.declaration->parameters.size()
                                                             : record.parameters.size());
+}
+
+// The Python name of a function outside classes: its own, or for an operator in a namespace the
+// binary operator's (SWIG renames "*::operator-" to __sub__ whatever it takes); the empty text
+// for one the module lacks, as an operator outside all namespaces.
+std::string_view freeFunctionName(const FunctionDoc& record) {
+  if (detail::isPythonIdentifier(record.name)) return record.name;
+  return record.namespaceName.empty() ? std::string_view() : operatorMethodName(record.name, 1);
 }
 
 // The indents of a definition, and of the body of a function there.
@@ -244,6 +259,8 @@ struct StubWriter::State {
     std::string name;
     DocString docString;
     std::vector<Function> methods;
+    // A documented constructor under protected or private access.
+    bool hasHiddenConstructor = false;
   };
   // Where the text goes: all of it into `text`, or, with `out`, a chunk at a time into `out`.
   struct Output {
@@ -257,6 +274,7 @@ struct StubWriter::State {
   void add(const FunctionDoc& record);
   void add(const ClassDoc& record);
   void addUndocumented(FunctionDoc record);
+  void addFreeFunction(const FunctionDoc& record, bool isDocumented);
   Function function(const FunctionDoc& record, bool isMethod, bool isDocumented);
   Function method(const FunctionDoc& record, const std::string& className, bool isDocumented);
   DocString keepDocString(std::string_view indent);
@@ -268,11 +286,15 @@ struct StubWriter::State {
   std::vector<const Function*> reachable(const std::vector<const Function*>& overloads) const;
   void write(Output& output) const;
   void appendBases(std::string& text, const ClassCode* code) const;
+  void appendModuleAttributes(std::string& text) const;
   void appendAttributes(std::string& text, const ClassCode& code) const;
+  static bool isConstructible(const Class& stubClass, const ClassCode* code,
+                              const std::vector<Function>& undocumentedMethods);
+  static void appendConstructorless(std::string& text);
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
-                         bool isMethod) const;
-  void appendDefinition(std::string& text, const Function& function, bool isMethod,
-                        bool overloaded) const;
+                         bool isMethod, bool withoutConstructors = false) const;
+  void appendDefinition(std::string& text, const Function& function, bool isMethod, bool overloaded,
+                        bool dispatched) const;
 
   DocStringStyle style_;
   // Every docstring literal, one after another, in chunks that never move.
@@ -286,6 +308,8 @@ struct StubWriter::State {
   std::map<std::string, ClassCode, std::less<>> classCode_;
   // The undocumented methods, by the name of their class.
   std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
+  // The module's own enumerators, constants, variables and macros, in header order.
+  std::vector<ClassCode::Attribute> moduleAttributes_;
   std::set<std::string, std::less<>> classNames_;
   std::size_t textSize_ = 0;
   // Whether a type may be Optional: only then does the stub import it.
@@ -301,14 +325,18 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
   std::vector<std::string> taken;
   taken.reserve(record.parameters.size() + 1);
   function.parameters.reserve(record.parameters.size());
-  if (isMethod && !function.isStatic) taken.push_back("self");
+  bool takesSelf = isMethod && !function.isStatic;
+  if (takesSelf) taken.push_back("self");
   for (std::size_t i = 0; i < record.parameters.size(); ++i) {
     const ParameterDoc& parameter = record.parameters[i];
     if (parameter.isResult) continue;
-    std::string name = parameterName(parameter.name, taken);
+    // SWIG names an unnamed parameter after its place in the wrapper's arguments, self first.
+    std::string name = parameterName(
+        parameter.name.empty() ? "arg" + std::to_string(i + (takesSelf ? 2 : 1)) : parameter.name,
+        taken);
     taken.push_back(name);
     // An undocumented record has the parameters of its declaration, in order, named or not.
-    std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name)
+    std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name, i)
                                           : record.declaration->parameters[i].defaultValue;
     bool mayBeNone = isNullPointer(value);
     usesOptional_ = usesOptional_ || mayBeNone;
@@ -365,20 +393,21 @@ StubWriter::State::Function StubWriter::State::method(const FunctionDoc& record,
   return stubMethod;
 }
 
-void StubWriter::State::add(const FunctionDoc& record) {
-  if (!detail::isPythonIdentifier(record.name)) return;
-  functions_.push_back(function(record, false, true));
+void StubWriter::State::add(const FunctionDoc& record) { addFreeFunction(record, true); }
+
+void StubWriter::State::addFreeFunction(const FunctionDoc& record, bool isDocumented) {
+  std::string_view name = freeFunctionName(record);
+  if (name.empty()) return;
+  functions_.push_back(function(record, false, isDocumented));
+  functions_.back().name = name;
   textSize_ += sizeOf(functions_.back());
 }
 
 void StubWriter::State::addUndocumented(FunctionDoc record) {
   static const std::set<std::string_view> kStubNames = {"Any", "overload", "__getattr__"};
-  if (!detail::isPythonIdentifier(record.name) || kStubNames.count(record.name)) return;
-  if (record.className.empty()) {
-    functions_.push_back(function(record, false, false));
-    textSize_ += sizeOf(functions_.back());
-    return;
-  }
+  if (kStubNames.count(record.name)) return;
+  if (record.className.empty()) return addFreeFunction(record, false);
+  if (!detail::isPythonIdentifier(record.name) && operatorMethodName(record).empty()) return;
   std::vector<Function>& methods = undocumentedMethods_[record.className];
   methods.push_back(method(record, record.className, false));
   textSize_ += sizeOf(methods.back());
@@ -394,7 +423,7 @@ void StubWriter::State::add(const ClassDoc& record) {
   // flattens it.
   std::string_view name = detail::innermostName(record.name);
   if (!detail::isPythonIdentifier(name)) return;
-  Class stubClass{std::string(name), {}, {}};
+  Class stubClass{std::string(name), {}, {}, false};
   shown_.clear();
   ShownText shown{shown_};
   detail::writeClassDocString(shown, record, style_);
@@ -402,8 +431,11 @@ void StubWriter::State::add(const ClassDoc& record) {
   stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
-      if (!method.isPublic) continue;
       bool isConstructor = method.name == stubClass.name;
+      if (!method.isPublic) {
+        stubClass.hasHiddenConstructor = stubClass.hasHiddenConstructor || isConstructor;
+        continue;
+      }
       if (!isConstructor && !detail::isPythonIdentifier(method.name) &&
           operatorMethodName(method).empty()) {
         continue;
@@ -448,8 +480,10 @@ void StubWriter::State::appendAnnotation(std::string& text, const std::string& p
   text.append("Optional[").append(type).append("]");
 }
 
+// `dispatched`: SWIG wraps more than one C++ function of the name, which the module takes as
+// *args, even where one Python signature stands for all of them.
 void StubWriter::State::appendDefinition(std::string& text, const Function& function, bool isMethod,
-                                         bool overloaded) const {
+                                         bool overloaded, bool dispatched) const {
   std::string_view indent = indentOf(isMethod);
   if (overloaded) text.append(indent).append("@overload\n");
   if (function.isStatic) text.append(indent).append("@staticmethod\n");
@@ -465,6 +499,10 @@ void StubWriter::State::appendDefinition(std::string& text, const Function& func
     text.append(parameter.name).append(": ");
     appendAnnotation(text, parameter.type, parameter.mayBeNone);
     if (parameter.hasDefault) text.append(" = ...");
+  }
+  // A signature without parameters would tell the checker that the module takes none.
+  if (dispatched && !overloaded && function.parameters.empty()) {
+    text.append(first ? "*args: Any" : ", *args: Any");
   }
   text.append(") -> ");
   appendAnnotation(text, function.returnType, function.returnsNone);
@@ -542,15 +580,17 @@ std::vector<const StubWriter::State::Function*> StubWriter::State::reachable(
 
 // Every function of the lists at the place of the first of its name; a name given more than once
 // is a set of overloads, in list order as far as each stays reachable. An undocumented function
-// named like a class is left out: the stub cannot define both.
+// named like a class is left out: the stub cannot define both. So are constructors where the
+// class has none in the module.
 void StubWriter::State::appendDefinitions(Output& output,
                                           std::initializer_list<const std::vector<Function>*> lists,
-                                          bool isMethod) const {
+                                          bool isMethod, bool withoutConstructors) const {
   std::unordered_map<std::string_view, std::vector<const Function*>> byName;
   std::vector<std::string_view> order;
   for (const std::vector<Function>* functions : lists) {
     for (const Function& function : *functions) {
       if (!function.isDocumented && classNames_.count(function.name)) continue;
+      if (withoutConstructors && function.name == "__init__") continue;
       auto& sameName = byName[function.name];
       if (sameName.empty()) order.push_back(function.name);
       sameName.push_back(&function);
@@ -558,10 +598,11 @@ void StubWriter::State::appendDefinitions(Output& output,
   }
   for (std::string_view name : order) {
     std::vector<const Function*>& sameName = byName[name];
-    if (sameName.size() > 1) sameName = reachable(sameName);
+    bool dispatched = sameName.size() > 1;
+    if (dispatched) sameName = reachable(sameName);
     for (const Function* function : sameName) {
       output.text += "\n";
-      appendDefinition(output.text, *function, isMethod, sameName.size() > 1);
+      appendDefinition(output.text, *function, isMethod, sameName.size() > 1, dispatched);
       output.flushSome();
     }
   }
@@ -579,17 +620,72 @@ void StubWriter::State::appendBases(std::string& text, const ClassCode* code) co
   if (!first) text += ')';
 }
 
-// The class attributes: SWIG makes the class's constants, static data and enumerators its
-// attributes.
+namespace {
+
+bool isAttributeName(std::string_view name) {
+  return detail::isPythonIdentifier(name) && !detail::isPythonKeyword(name);
+}
+
+}  // namespace
+
+// The module's own names: its enumerators, constants, macros and the variables SWIG copies out of
+// "cvar" (the const ones), each once and unless a function or class has the name; and "cvar"
+// itself where the headers declare a variable.
+void StubWriter::State::appendModuleAttributes(std::string& text) const {
+  std::size_t start = text.size();
+  std::set<std::string_view> written(classNames_.begin(), classNames_.end());
+  for (const Function& function : functions_) written.insert(function.name);
+  bool hasVariables = false;
+  for (const ClassCode::Attribute& attribute : moduleAttributes_) {
+    hasVariables = hasVariables || attribute.isVariable;
+    if ((attribute.isVariable && !attribute.isReadOnly) || !isAttributeName(attribute.name) ||
+        !written.insert(attribute.name).second) {
+      continue;
+    }
+    text.append(attribute.name).append(": ");
+    appendAnnotation(text, attribute.pyType, false);
+    text += '\n';
+  }
+  for (const auto& [name, code] : classCode_) {
+    for (const ClassCode::Attribute& attribute : code.attributes) {
+      hasVariables = hasVariables || attribute.isVariable;
+    }
+  }
+  if (hasVariables && !written.count("cvar")) text.append("cvar: Any\n");
+  if (text.size() > start) text.insert(start, "\n");
+}
+
+// The class attributes: SWIG makes the class's constants, data and enumerators its attributes;
+// one it cannot set is a property without a setter.
 void StubWriter::State::appendAttributes(std::string& text, const ClassCode& code) const {
   for (const ClassCode::Attribute& attribute : code.attributes) {
-    if (!detail::isPythonIdentifier(attribute.name) || detail::isPythonKeyword(attribute.name)) {
+    if (!isAttributeName(attribute.name)) continue;
+    if (attribute.isReadOnly) {
+      text.append("    @property\n    def ").append(attribute.name).append("(self) -> ");
+      appendAnnotation(text, attribute.pyType, false);
+      text.append(": ...\n");
       continue;
     }
     text.append("    ").append(attribute.name).append(": ");
     appendAnnotation(text, attribute.pyType, false);
     text += '\n';
   }
+}
+
+// Whether SWIG builds a constructor for the class: not for an abstract one, nor where the class
+// declares constructors and none of them is public.
+bool StubWriter::State::isConstructible(const Class& stubClass, const ClassCode* code,
+                                        const std::vector<Function>& undocumentedMethods) {
+  if (code && code->isAbstract) return false;
+  if (!stubClass.hasHiddenConstructor && !(code && code->hasHiddenConstructor)) return true;
+  auto isConstructor = [](const Function& method) { return method.name == "__init__"; };
+  return std::any_of(stubClass.methods.begin(), stubClass.methods.end(), isConstructor) ||
+         std::any_of(undocumentedMethods.begin(), undocumentedMethods.end(), isConstructor);
+}
+
+// The constructor of a class that SWIG builds none for: it takes anything and raises.
+void StubWriter::State::appendConstructorless(std::string& text) {
+  text.append("\n    def __init__(self, *args: Any, **kwargs: Any) -> None: ...\n");
 }
 
 void StubWriter::State::Output::flushSome() {
@@ -609,6 +705,7 @@ void StubWriter::State::write(Output& output) const {
       "\n"
       "# The module and its classes have more names than the headers document: those are Any.\n"
       "def __getattr__(name: str) -> Any: ...\n");
+  appendModuleAttributes(output.text);
   appendDefinitions(output, {&functions_}, false);
   static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
@@ -621,10 +718,12 @@ void StubWriter::State::write(Output& output) const {
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
     if (code != classCode_.end()) appendAttributes(text, code->second);
     auto undocumented = undocumentedMethods_.find(stubClass.name);
-    appendDefinitions(output,
-                      {&stubClass.methods,
-                       undocumented == undocumentedMethods_.end() ? &kNone : &undocumented->second},
-                      true);
+    const std::vector<Function>& undocumentedMethods =
+        undocumented == undocumentedMethods_.end() ? kNone : undocumented->second;
+    bool constructible = isConstructible(
+        stubClass, code == classCode_.end() ? nullptr : &code->second, undocumentedMethods);
+    if (!constructible) appendConstructorless(text);
+    appendDefinitions(output, {&stubClass.methods, &undocumentedMethods}, true, !constructible);
   }
   if (output.out)
     output.out->write(output.text.data(), static_cast<std::streamsize>(output.text.size()));
@@ -650,6 +749,10 @@ void StubWriter::add(const ClassDoc& record) { state_->add(record); }
 
 void StubWriter::addUndocumented(FunctionDoc function) {
   state_->addUndocumented(std::move(function));
+}
+
+void StubWriter::addModuleAttribute(ClassCode::Attribute attribute) {
+  state_->moduleAttributes_.push_back(std::move(attribute));
 }
 
 void StubWriter::addClassCode(ClassCode code) {

@@ -3,6 +3,7 @@
 #ifndef NIBWELL_DETAIL_UNDOCUMENTED_DECLARATIONS_H_
 #define NIBWELL_DETAIL_UNDOCUMENTED_DECLARATIONS_H_
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,12 @@ namespace nibwell::detail {
 // Follows the code of a header through its blocks, line by line as the readers read it. In
 // namespaces and extern "C" blocks a declaration is a free function; in the body of a documented
 // class, under its public access, a method; every other block (a function body, a nested or
-// undocumented class, an initializer) is skipped, as is an enum but for the enumerators of a
-// documented class. Each function declared there that no comment documents goes to the sink at
-// once, with its types from the tables and no text; at the end of a documented class, its public
-// bases, constants, static data and enumerators.
-// Templates, operators, destructors, deleted functions, macros and what does not read as a function
-// declaration are left out.
+// undocumented class, an initializer) is skipped. Each function declared there that no comment
+// documents goes to the sink at once, with its types from the tables and no text; at the end of a
+// documented class, its public bases, data, enumerators and whether SWIG can construct it. The
+// enumerators, variables and constant macros outside classes go to the sink as the module's.
+// Templates, destructors, deleted functions and what does not read as a function declaration are
+// left out.
 class UndocumentedDeclarations {
  public:
   UndocumentedDeclarations(const ReadContext& context, RecordSink& records);
@@ -38,9 +39,11 @@ class UndocumentedDeclarations {
   void classCommentOpened() { classDocumented_ = true; }
 
  private:
-  // A block whose declarations are read: a namespace (or extern "C"), or a documented class.
+  // A block whose declarations are read: a namespace (or extern "C"), a documented class or an
+  // enum.
   struct Scope {
-    std::string className;
+    // The name of the class or namespace; for an enum, what its enumerators' names start with.
+    std::string name;
     bool isClass = false;
     bool isPublic = true;
     bool isLabelled = false;  // whether an access label set isPublic
@@ -57,7 +60,10 @@ class UndocumentedDeclarations {
   void closeBlock();
   bool takeAccess();
   void read(std::string_view statement);
-  bool readAttribute(std::string_view statement, Scope& scope);
+  bool readData(std::string_view statement, Scope* scope);
+  void readMacro(std::string_view definition);
+  void takeEnumerators(const std::string& prefix);
+  std::string namespaceName() const;
 
   const ReadContext& context_;
   RecordSink& records_;
@@ -71,6 +77,8 @@ class UndocumentedDeclarations {
   // The code of the statement read so far, and over how many lines.
   std::string statement_;
   int statementLines_ = 0;
+  // The macros read that make constants, with their Python types: a later macro may use them.
+  std::map<std::string, std::string, std::less<>> macroTypes_;
 };
 
 }  // namespace nibwell::detail
