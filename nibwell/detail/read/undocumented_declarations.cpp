@@ -129,16 +129,12 @@ bool declaresPureVirtual(std::string_view statement) {
   return !statement.empty() && statement.back() == '=' && statement.find(')') != npos;
 }
 
-// The definition after "#define" when the line is one: "N 3" of "#  define N 3".
-std::string_view macroDefinition(std::string_view line) {
-  line = trimmedLeft(line);
-  if (line.empty() || line[0] != '#') return {};
-  line = trimmedLeft(line.substr(1));
-  if (firstWord(line) != "define") return {};
-  // A definition that a backslash continues on the next line is left out.
-  std::string_view definition = afterWord(line, "define");
-  return !definition.empty() && trimmedRight(definition).back() == '\\' ? std::string_view()
-                                                                        : definition;
+// The definition after "#define" when the directive is one: "N 3" of "#  define N 3".
+std::string_view macroDefinition(std::string_view directive) {
+  directive = trimmedLeft(directive);
+  if (directive.empty() || directive[0] != '#') return {};
+  directive = trimmedLeft(directive.substr(1));
+  return firstWord(directive) == "define" ? afterWord(directive, "define") : std::string_view();
 }
 
 // Whether the statement defines a member out of its class ("float b2Body::GetAngle() const"): the
@@ -160,12 +156,14 @@ void UndocumentedDeclarations::see(std::string_view line) {
   // A preprocessor line, with the lines its backslashes continue it on, declares no code; a macro
   // with a constant value is a constant of the module.
   if (code_.inDirective()) {
-    readMacro(macroDefinition(line));
+    takeDirectiveLine(line);
     return code_.skipLine();
   }
   CodeToken token;
   while (code_.next(token)) this->token(token);
-  if (skippedDepth_ > 0 || statement_.empty()) return;
+  if (skippedDepth_ > 0) return;
+  // Lines of indentation and comments before a statement, however many, are no part of it.
+  if (trimmedLeft(statement_).empty()) return statement_.clear();
   statement_ += ' ';
   // A statement that long is no declaration: it is no longer kept, only followed to its end.
   if (++statementLines_ > kMaxDeclarationLines) statement_.assign(" ");
@@ -329,6 +327,23 @@ bool UndocumentedDeclarations::readData(std::string_view statement, Scope* scope
     attribute.isReadOnly = datum.isReadOnly && !isConstant;
     scope->code.attributes.push_back(std::move(attribute));
   });
+}
+
+// Keeps the lines of a directive that backslashes continue; at its last, reads the whole.
+void UndocumentedDeclarations::takeDirectiveLine(std::string_view line) {
+  // No constant needs a directive that long: it is only followed to its end.
+  constexpr std::size_t kMaxDirective = 4096;
+  std::string_view text = trimmedRight(line);
+  bool continues = !text.empty() && text.back() == '\\';
+  if (continues) text.remove_suffix(1);
+  if (directive_.size() + text.size() < kMaxDirective) {
+    directive_.append(text).append(" ");
+  } else {
+    directive_.assign(kMaxDirective, ' ');
+  }
+  if (continues) return;
+  if (directive_.size() < kMaxDirective) readMacro(macroDefinition(directive_));
+  directive_.clear();
 }
 
 void UndocumentedDeclarations::readMacro(std::string_view definition) {

@@ -61,6 +61,7 @@ class UndocumentedDeclarations {
   bool takeAccess();
   void read(std::string_view statement);
   bool readData(std::string_view statement, Scope* scope);
+  void takeDirectiveLine(std::string_view line);
   void readMacro(std::string_view definition);
   void takeEnumerators(const std::string& prefix);
   std::string namespaceName() const;
@@ -77,6 +78,8 @@ class UndocumentedDeclarations {
   // The code of the statement read so far, and over how many lines.
   std::string statement_;
   int statementLines_ = 0;
+  // The directive read so far, over the lines its backslashes join.
+  std::string directive_;
   // The macros read that make constants, with their Python types: a later macro may use them.
   std::map<std::string, std::string, std::less<>> macroTypes_;
 };
