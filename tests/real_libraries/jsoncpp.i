@@ -8,6 +8,11 @@
 #include <json/json.h>
 %}
 
+// The stub writes a nested class as a class of the module, as SWIG does with flatnested; the two
+// factories would then share one name, and only the writer's is documented.
+%feature("flatnested");
+%rename(CharReaderFactory) Json::CharReader::Factory;
+
 %include "std_string.i"
 %include "json/version.h"
 %include "json/config.h"

@@ -77,6 +77,19 @@ bool isWholeLiteral(std::string_view text, char quote) {
   return rest.empty() || rest.substr(0, 2) == "//" || rest.substr(0, 2) == "/*";
 }
 
+// Whether `type` is made of what a C++ type is spelled with: names, scopes, template arguments,
+// pointers and references. Text that only looks like a statement (prose, a comment that lost its
+// opening) is not.
+bool isTypeText(std::string_view type) {
+  for (char c : type) {
+    if (!isPythonIdentifierCharacter(c) && !isWhiteSpace(c) &&
+        std::string_view(":<>*&,").find(c) == npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool readDeclaredData(std::string_view statement,
@@ -111,7 +124,10 @@ bool readDeclaredData(std::string_view statement,
     if (first) type = before;
     std::string fullType = first ? std::string(type) : std::string(type) + std::string(before);
     first = false;
-    if (datum.name.empty() || fullType.empty() || !isPythonIdentifierStart(datum.name[0])) return;
+    if (datum.name.empty() || fullType.empty() || !isPythonIdentifierStart(datum.name[0]) ||
+        !isTypeText(fullType)) {
+      return;
+    }
     // "const T" and "T* const" cannot be set; "const T*" points to what cannot.
     bool isPointer = fullType.find('*') != std::string::npos;
     datum.isReadOnly = datum.isReadOnly || (!isPointer && hasWord(fullType, "const")) ||
