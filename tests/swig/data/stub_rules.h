@@ -6,7 +6,7 @@
 #define TALLY_LIMIT (4 * 2 + 2)
 #define TALLY_RATE 0.5f
 #define TALLY_NAME "tally"
-#define TALLY_TWICE(x) ((x) * 2)
+#define TALLY_TWICE(x) ((x)*2)
 
 enum Colour { Red, Green };
 enum class Shade { Dark, Light };
