@@ -105,6 +105,10 @@ struct ClassCode {
   // constructor for the class.
   bool isAbstract = false;
   bool hasHiddenConstructor = false;
+  // What the class's operator-> points to, unqualified: SWIG gives the class that class's members.
+  // Through a pointer to const, only the const ones.
+  std::string pointee;
+  bool pointsToConst = false;
 };
 
 // Field by field; example texts by their content.

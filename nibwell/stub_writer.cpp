@@ -253,6 +253,7 @@ struct StubWriter::State {
     bool returnsNone = false;
     DocString docString;
     bool isStatic = false;
+    bool isConst = false;
     bool isDocumented = true;
   };
   struct Class {
@@ -290,6 +291,9 @@ struct StubWriter::State {
   void appendAttributes(std::string& text, const ClassCode& code) const;
   static bool isConstructible(const Class& stubClass, const ClassCode* code,
                               const std::vector<Function>& undocumentedMethods);
+  const std::vector<Function>& undocumentedMethodsOf(std::string_view className) const;
+  std::set<std::string_view> namesOfClassAndBases(std::string_view className) const;
+  std::vector<Function> forwarded(const ClassCode& code, ClassCode& attributes) const;
   static void appendConstructorless(std::string& text);
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
                          bool isMethod, bool withoutConstructors = false) const;
@@ -321,6 +325,7 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
   Function function;
   function.name = record.name;
   function.isStatic = isStaticDeclaration(record);
+  function.isConst = record.declaration ? record.declaration->isConst : record.isConst;
   function.isDocumented = isDocumented;
   std::vector<std::string> taken;
   taken.reserve(record.parameters.size() + 1);
@@ -672,6 +677,78 @@ void StubWriter::State::appendAttributes(std::string& text, const ClassCode& cod
   }
 }
 
+const std::vector<StubWriter::State::Function>& StubWriter::State::undocumentedMethodsOf(
+    std::string_view className) const {
+  static const std::vector<Function> kNone;
+  auto undocumented = undocumentedMethods_.find(className);
+  return undocumented == undocumentedMethods_.end() ? kNone : undocumented->second;
+}
+
+// The names of the methods and attributes that a class and the bases the stub defines have.
+std::set<std::string_view> StubWriter::State::namesOfClassAndBases(
+    std::string_view className) const {
+  std::set<std::string_view> names;
+  std::set<std::string_view> seen;
+  std::vector<std::string_view> pending = {className};
+  while (!pending.empty()) {
+    std::string_view name = pending.back();
+    pending.pop_back();
+    if (!seen.insert(name).second) continue;
+    auto stubClass = std::find_if(classes_.begin(), classes_.end(),
+                                  [&](const Class& candidate) { return candidate.name == name; });
+    if (stubClass != classes_.end()) {
+      for (const Function& method : stubClass->methods) names.insert(method.name);
+    }
+    for (const Function& method : undocumentedMethodsOf(name)) names.insert(method.name);
+    auto code = classCode_.find(name);
+    if (code == classCode_.end()) continue;
+    for (const ClassCode::Attribute& attribute : code->second.attributes) {
+      names.insert(attribute.name);
+    }
+    for (const std::string& base : code->second.bases) pending.push_back(base);
+  }
+  return names;
+}
+
+// What SWIG copies onto a class whose operator-> points to a class of the stub: the pointee's
+// methods (a static one becomes a method of the object) and, into `attributes`, its attributes
+// (each a property without a setter),
+// where the class and its bases have no member of the name. Through a pointer to const, only the
+// names whose every overload is const and not static.
+std::vector<StubWriter::State::Function> StubWriter::State::forwarded(const ClassCode& code,
+                                                                      ClassCode& attributes) const {
+  std::vector<Function> methods;
+  if (code.pointee.empty() || !classNames_.count(code.pointee)) return methods;
+  std::set<std::string_view> own = namesOfClassAndBases(code.name);
+  auto pointee = std::find_if(classes_.begin(), classes_.end(), [&](const Class& candidate) {
+    return candidate.name == code.pointee;
+  });
+  std::vector<const Function*> candidates;
+  for (const Function& method : pointee->methods) candidates.push_back(&method);
+  for (const Function& method : undocumentedMethodsOf(code.pointee)) candidates.push_back(&method);
+  std::set<std::string_view> mutating;
+  for (const Function* method : candidates) {
+    if (!method->isConst || method->isStatic) mutating.insert(method->name);
+  }
+  for (const Function* method : candidates) {
+    if (method->name == "__init__" || own.count(method->name) ||
+        (code.pointsToConst && mutating.count(method->name))) {
+      continue;
+    }
+    methods.push_back(*method);
+    methods.back().isStatic = false;
+  }
+  auto pointeeCode = classCode_.find(code.pointee);
+  if (pointeeCode == classCode_.end()) return methods;
+  for (const ClassCode::Attribute& attribute : pointeeCode->second.attributes) {
+    if (own.count(attribute.name)) continue;
+    attributes.attributes.push_back(attribute);
+    // A constant of the pointee is read through the pointer: a property without a setter.
+    attributes.attributes.back().isReadOnly = true;
+  }
+  return methods;
+}
+
 // Whether SWIG builds a constructor for the class: not for an abstract one, nor where the class
 // declares constructors and none of them is public.
 bool StubWriter::State::isConstructible(const Class& stubClass, const ClassCode* code,
@@ -707,7 +784,6 @@ void StubWriter::State::write(Output& output) const {
       "def __getattr__(name: str) -> Any: ...\n");
   appendModuleAttributes(output.text);
   appendDefinitions(output, {&functions_}, false);
-  static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
     std::string& text = output.text;
     text.append("\n\nclass ").append(stubClass.name);
@@ -716,14 +792,19 @@ void StubWriter::State::write(Output& output) const {
     text.append(":\n");
     appendDocString(text, stubClass.docString);
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
-    if (code != classCode_.end()) appendAttributes(text, code->second);
-    auto undocumented = undocumentedMethods_.find(stubClass.name);
-    const std::vector<Function>& undocumentedMethods =
-        undocumented == undocumentedMethods_.end() ? kNone : undocumented->second;
-    bool constructible = isConstructible(
-        stubClass, code == classCode_.end() ? nullptr : &code->second, undocumentedMethods);
+    const ClassCode* classCode = code == classCode_.end() ? nullptr : &code->second;
+    ClassCode forwardedAttributes;
+    std::vector<Function> forwardedMethods;
+    if (classCode) {
+      appendAttributes(text, *classCode);
+      forwardedMethods = forwarded(*classCode, forwardedAttributes);
+      appendAttributes(text, forwardedAttributes);
+    }
+    const std::vector<Function>& undocumentedMethods = undocumentedMethodsOf(stubClass.name);
+    bool constructible = isConstructible(stubClass, classCode, undocumentedMethods);
     if (!constructible) appendConstructorless(text);
-    appendDefinitions(output, {&stubClass.methods, &undocumentedMethods}, true, !constructible);
+    appendDefinitions(output, {&stubClass.methods, &undocumentedMethods, &forwardedMethods}, true,
+                      !constructible);
   }
   if (output.out)
     output.out->write(output.text.data(), static_cast<std::streamsize>(output.text.size()));

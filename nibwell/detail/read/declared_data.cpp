@@ -11,15 +11,18 @@ constexpr std::size_t npos = std::string_view::npos;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Splits `text` at the commas outside brackets and calls `onPart` with each part.
+// Splits `text` at the commas outside brackets and calls `onPart` with each part. Angle brackets
+// count where `text` holds types (template arguments), not where it holds values ("1 << 2").
 template <typename OnPart>
-void forEachTopLevelPart(std::string_view text, OnPart onPart) {
+void forEachTopLevelPart(std::string_view text, bool holdsTypes, OnPart onPart) {
+  std::string_view opening = holdsTypes ? "({[<" : "({[";
+  std::string_view closing = holdsTypes ? ")}]>" : ")}]";
   int depth = 0;
   std::size_t start = 0;
   for (std::size_t at = 0; at <= text.size(); ++at) {
     char c = at < text.size() ? text[at] : ',';
-    if (c == '(' || c == '{' || c == '[' || c == '<') ++depth;
-    if ((c == ')' || c == '}' || c == ']' || c == '>') && depth > 0) --depth;
+    if (opening.find(c) != npos) ++depth;
+    if (closing.find(c) != npos && depth > 0) --depth;
     if (c != ',' || depth > 0) continue;
     onPart(trimmed(text.substr(start, at - start)));
     start = at + 1;
@@ -114,7 +117,7 @@ bool readDeclaredData(std::string_view statement,
   std::string_view type;
   bool first = true;
   bool declares = false;
-  forEachTopLevelPart(statement, [&](std::string_view part) {
+  forEachTopLevelPart(statement, true, [&](std::string_view part) {
     DeclaredDatum datum{{}, {}, isStatic, isConstant, false};
     std::string_view declarator = withoutInitializer(part, datum.hasInitializer);
     bool isArray = !declarator.empty() && declarator.back() == ']';
@@ -141,7 +144,7 @@ bool readDeclaredData(std::string_view statement,
 
 void addEnumerators(std::string_view body, std::string_view prefix,
                     std::vector<ClassCode::Attribute>& attributes) {
-  forEachTopLevelPart(body, [&](std::string_view part) {
+  forEachTopLevelPart(body, false, [&](std::string_view part) {
     std::string_view name = firstWord(part);
     if (!name.empty()) {
       attributes.push_back({std::string(prefix) + std::string(name), "int"});

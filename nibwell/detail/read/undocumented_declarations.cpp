@@ -226,23 +226,28 @@ void UndocumentedDeclarations::clearStatement() {
 void UndocumentedDeclarations::openBlock() {
   std::string_view head = trimmed(statement_);
   std::string_view word = firstWord(head);
+  Scope scope;
   if (!documented_ && opensNamespace(head)) {
-    scopes_.push_back({std::string(declaredNamespaceName(head)), false, true, false, false, {}});
+    scope.name = declaredNamespaceName(head);
   } else if (classDocumented_ && (word == "class" || word == "struct" || word == "union")) {
-    std::string name(declaredClassName(head));
-    ClassCode code{name, publicBases(head, word != "class"), {}, false, false};
-    scopes_.push_back({std::move(name), true, word != "class", false, false, std::move(code)});
+    scope.name = declaredClassName(head);
+    scope.isClass = true;
+    scope.isPublic = word != "class";
+    scope.code.name = scope.name;
+    scope.code.bases = publicBases(head, word != "class");
   } else if (word == "enum" &&
              (scopes_.empty() || !scopes_.back().isClass || scopes_.back().isPublic)) {
     // A scoped enum's enumerators are named after it in the module: "Mode_On".
     std::string_view scopedName = scopedEnumName(head);
-    std::string prefix = scopedName.empty() ? std::string() : std::string(scopedName) + "_";
-    scopes_.push_back({std::move(prefix), false, true, false, true, {}});
+    if (!scopedName.empty()) scope.name = std::string(scopedName) + "_";
+    scope.isEnum = true;
   } else {
     // A function's body, or a block of no declarations of the module's own.
     if (!documented_) read(head);
     skippedDepth_ = 1;
+    return clearStatement();
   }
+  scopes_.push_back(std::move(scope));
   clearStatement();
 }
 
@@ -285,8 +290,12 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   if (firstWord(statement) == "extern") {
     statement = afterLiteral(afterWord(statement, "extern"));
   }
-  if (readData(statement, inClass ? scope : nullptr) || declaresNoFunction(statement)) return;
+  if ((inClass && readAlias(statement, *scope)) || readData(statement, inClass ? scope : nullptr) ||
+      declaresNoFunction(statement)) {
+    return;
+  }
   std::optional<Declaration> declaration = parseDeclaration(statement);
+  if (declaration && inClass) readPointee(*declaration, *scope);
   if (!declaration || !isModuleFunction(*declaration, inClass ? &scope->name : nullptr) ||
       definesMember(statement, declaration->name)) {
     return;
@@ -344,6 +353,37 @@ void UndocumentedDeclarations::takeDirectiveLine(std::string_view line) {
   if (continues) return;
   if (directive_.size() < kMaxDirective) readMacro(macroDefinition(directive_));
   directive_.clear();
+}
+
+// A type alias of a class: "typedef const Value* pointer", "using pointer = const Value*".
+bool UndocumentedDeclarations::readAlias(std::string_view statement, Scope& scope) {
+  std::string_view word = firstWord(statement);
+  if (word == "typedef") {
+    statement = afterWord(statement, word);
+    std::string_view name = lastWord(statement);
+    if (name.empty() || statement.find('(') != npos) return true;
+    scope.aliases[std::string(name)] = trimmed(statement.substr(0, statement.size() - name.size()));
+    return true;
+  }
+  std::size_t equals = statement.find('=');
+  if (word != "using" || equals == npos) return false;
+  std::string_view name = trimmed(afterWord(statement.substr(0, equals), word));
+  scope.aliases[std::string(name)] = trimmed(statement.substr(equals + 1));
+  return true;
+}
+
+// Where the class's operator-> points, through its aliases: "const Value*" is a Value, const.
+void UndocumentedDeclarations::readPointee(const Declaration& declaration, Scope& scope) {
+  if (declaration.name != "operator->" || !declaration.parameters.empty()) return;
+  auto alias = scope.aliases.find(declaration.returnType);
+  std::string_view type = alias == scope.aliases.end() ? declaration.returnType : alias->second;
+  type = trimmedRight(type);
+  if (type.empty() || type.back() != '*') return;
+  type = trimmedRight(type.substr(0, type.size() - 1));
+  scope.code.pointsToConst = firstWord(type) == "const" || lastWord(type) == "const";
+  if (firstWord(type) == "const") type = afterWord(type, "const");
+  if (lastWord(type) == "const") type = trimmedRight(type.substr(0, type.size() - 5));
+  scope.code.pointee = innermostName(type);
 }
 
 void UndocumentedDeclarations::readMacro(std::string_view definition) {

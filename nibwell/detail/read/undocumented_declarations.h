@@ -50,6 +50,8 @@ class UndocumentedDeclarations {
     // The enumerators of an enum in a documented class go to the class's code.
     bool isEnum = false;
     ClassCode code;
+    // The type aliases of a class ("typedef const Value* pointer"), by name.
+    std::map<std::string, std::string, std::less<>> aliases;
   };
 
   void token(const CodeToken& token);
@@ -61,6 +63,8 @@ class UndocumentedDeclarations {
   bool takeAccess();
   void read(std::string_view statement);
   bool readData(std::string_view statement, Scope* scope);
+  static bool readAlias(std::string_view statement, Scope& scope);
+  static void readPointee(const Declaration& declaration, Scope& scope);
   void takeDirectiveLine(std::string_view line);
   void readMacro(std::string_view definition);
   void takeEnumerators(const std::string& prefix);
