@@ -64,14 +64,22 @@ def test_documented_items_reaching_help_do_not_fall_below_today(built):
     assert measurement.in_help >= FLOORS[built.library.name]
 
 
+# What stubtest still finds: nibwell reads the declarations under every #if, SWIG's preprocessor
+# only those whose condition holds for it (jsoncpp's secure memory is off, and SWIG is no GCC).
+KNOWN_MISMATCHES = {
+    "jsoncpp": {"JSON_USE_INT64_DOUBLE_CONVERSION", "Value.getCStringLength",
+                "ValueConstIterator.getCStringLength", "ValueIterator.getCStringLength"},
+    "box2d": set(),
+}
+
+
 def test_stub_passes_mypy_strict_and_stubtest(built):
     mypy, stubtest = stub_errors(built)
     print(f"\n{built.library.name}: mypy --strict {len(mypy)} errors, stubtest {len(stubtest)}")
-    if built.library.name == "jsoncpp" and stubtest:
-        # SWIG copies Value's members onto the iterators, whose operator-> returns a Value; the
-        # stub lists each class's own. nibwell also reads both branches of an #if.
-        pytest.xfail("jsoncpp: forwarding through operator->, declarations under #if")
-    assert (mypy, stubtest) == ([], [])
+    assert mypy == []
+    module = built.library.module + "."
+    assert {line.split()[1].removeprefix(module) for line in stubtest} == \
+        KNOWN_MISMATCHES[built.library.name], "\n".join(stubtest)
 
 
 # A script that uses each library as its documentation shows, and what it prints.

@@ -198,7 +198,9 @@ void UndocumentedDeclarations::character(char c, char next) {
 
 bool UndocumentedDeclarations::functionCommentTaken() {
   code_.commentTaken();
-  if (skippedDepth_ > 0) return true;
+  // The module has a method of a nested class that no comment documents as the nested class's,
+  // where it has it at all: not as one of the documented class around it.
+  if (skippedDepth_ > 0) return !skipsNestedClass_;
   clearStatement();
   documented_ = true;
   // Before any label, a comment may stand for a member the class declares elsewhere: kept.
@@ -245,6 +247,8 @@ void UndocumentedDeclarations::openBlock() {
     // A function's body, or a block of no declarations of the module's own.
     if (!documented_) read(head);
     skippedDepth_ = 1;
+    skipsNestedClass_ = !scopes_.empty() && scopes_.back().isClass &&
+                        (word == "class" || word == "struct" || word == "union");
     return clearStatement();
   }
   scopes_.push_back(std::move(scope));

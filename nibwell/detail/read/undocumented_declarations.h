@@ -76,6 +76,8 @@ class UndocumentedDeclarations {
   std::vector<Scope> scopes_;
   // How deep the braces of skipped blocks go at this point.
   int skippedDepth_ = 0;
+  // Whether the skipped block is a class nested in a documented one.
+  bool skipsNestedClass_ = false;
   int parentheses_ = 0;
   bool documented_ = false;
   bool classDocumented_ = false;
