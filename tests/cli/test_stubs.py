@@ -523,3 +523,50 @@ def test_result_parameters_in_the_docstring(tmp_path, style):
                              "api.h"], cwd=tmp_path, capture_output=True, text=True, check=False)
     assert result.returncode == 0, result.stderr
     assert ROOT_DOCSTRINGS[style] in result.stdout
+
+
+# What the module has beyond the declarations of a class: SWIG copies the members of what
+# operator-> points to onto the class (only the const ones through a pointer to const, and not
+# what the class has itself); a macro continued over lines is a constant; a method documented in
+# an undocumented nested class is not the outer class's; a member after a long comment is read.
+POINTERS = (
+    "/*!\n * @class Value\n */\nclass Value {\n public:\n  int size() const;\n  void clear();\n"
+    "  int get() const;\n  int get();\n  static int count();\n  static const int kMax = 3;\n"
+    "  bool operator==(const Value& other) const;\n};\n"
+    "/*!\n * @class ConstIter\n */\nclass ConstIter {\n public:\n"
+    "  typedef const Value* pointer;\n  pointer operator->() const;\n"
+    "  bool operator==(const ConstIter& other) const;\n};\n"
+    "/*!\n * @class Iter\n */\nclass Iter {\n public:\n  using pointer = Value*;\n"
+    "  pointer operator->() const { return nullptr; }\n};\n"
+    "#define VERSION_HEXA \\\n  ((1 << 24) | \\\n   (9 << 16))\n"
+    "/*!\n * @class Outer\n */\nclass Outer {\n public:\n  class Inner {\n   public:\n" +
+    function("@function{made} @type{int} @const", after="    int made() const;\n") +
+    "  };\n  /* A long comment\n" + "   * over many lines\n" * 40 + "   */\n  int tail;\n};\n")
+
+
+def class_of(stub, name):
+    return stub.split(f"\nclass {name}")[1].split("\nclass ")[0]
+
+
+@pytest.mark.parametrize("name, present, absent", [
+    ("ConstIter", ["    def size(self) -> int: ...", "    @property\n    def kMax(self) -> int: ...",
+                   "    def __deref__(self) -> Any: ..."],
+     ["def clear(", "def get(", "def count(",
+      "def __eq__(self, other: object) -> bool: ...\n\n    def __eq__"]),
+    ("Iter", ["    def clear(self) -> None: ...", "    def get(self, *args: Any) -> int: ...",
+              "    def count(self) -> int: ...", "    def __eq__(self, other: object) -> bool"],
+     ["@staticmethod"]),
+    ("Outer", ["    tail: int\n"], ["def made("]),
+])
+def test_what_swig_adds_and_takes_away(tmp_path, name, present, absent):
+    stub = stub_of(tmp_path, POINTERS)
+    assert "\nVERSION_HEXA: int\n" in stub
+    members = class_of(stub, name)
+    assert all(text in members for text in present), members
+    assert not any(text in members for text in absent), members
+
+
+def test_a_stub_of_copied_members_passes_mypy_strict(tmp_path):
+    stub_of(tmp_path, POINTERS)
+    result = mypy_strict(tmp_path, "api.pyi")
+    assert result.returncode == 0, result.stdout
