@@ -92,11 +92,23 @@ struct ClassCode {
   struct Attribute {
     std::string name;
     std::string pyType;  // the function table's entry for its type, "int" for an enumerator
+    // A variable, not a constant: SWIG reaches it through the module's "cvar" object.
+    bool isVariable = false;
+    // Declared const: SWIG gives its property no setter.
+    bool isReadOnly = false;
   };
   std::string name;                // as the code names the class
   std::vector<std::string> bases;  // the public bases, unqualified, in the order of the head
-  // Public constants, static data members and enumerators of nested enums, in code order.
+  // Public constants, data members and enumerators of nested enums, in code order.
   std::vector<Attribute> attributes;
+  // A pure virtual method, or constructors that are all protected or private: SWIG builds no
+  // constructor for the class.
+  bool isAbstract = false;
+  bool hasHiddenConstructor = false;
+  // What the class's operator-> points to, unqualified: SWIG gives the class that class's members.
+  // Through a pointer to const, only the const ones.
+  std::string pointee;
+  bool pointsToConst = false;
 };
 
 // Field by field; example texts by their content.

@@ -11,6 +11,8 @@ void RecordSink::addUndocumented(FunctionDoc) {}
 
 void RecordSink::addClassCode(ClassCode) {}
 
+void RecordSink::addModuleAttribute(ClassCode::Attribute) {}
+
 struct HeaderReader::State {
   detail::HeaderReading reading;
 };

@@ -42,6 +42,9 @@ class NIBWELL_EXPORT RecordSink {
   // once its body is closed: before the class itself is added. Only for a sink that takes
   // undocumented functions.
   virtual void addClassCode(ClassCode code);
+  // A name the code gives the module itself, outside all classes: an enumerator, a constant, a
+  // variable or a macro with a value. Only for a sink that takes undocumented functions.
+  virtual void addModuleAttribute(ClassCode::Attribute attribute);
 };
 
 // Reads headers with one pair of type tables, the function table for return types and the

@@ -73,10 +73,9 @@ const std::set<std::string, std::less<>> kBuiltinTypes = {
     "None",   "bool", "int",  "float", "complex",   "str",   "bytes", "bytearray",
     "object", "list", "dict", "set",   "frozenset", "tuple", "type",  "Any"};
 
-// The parameter names of one definition. Names that would make the definition invalid get a
-// trailing "_", as PEP 8 suggests for keywords: keywords, "self" of a method, a name given
-// before. A character no identifier holds becomes "_", and a name that would start with a digit
-// or be empty gets a leading "_".
+// The parameter names of one definition, as the module's: a keyword or "self" gets a leading
+// "_", as SWIG renames them; a name given before gets a trailing "_". A character no identifier
+// holds becomes "_", and a name that would start with a digit or be empty gets a leading "_".
 //
 // A name given many times would cost a search of every name per "_" added: each name is
 // instead filed by its stem (the name without its trailing "_"), with the counts of "_" already
@@ -89,7 +88,7 @@ class ParameterNames {
     if (identifier.empty() || !detail::isPythonIdentifierStart(identifier[0])) {
       identifier.insert(0, "_");
     }
-    if (detail::isPythonKeyword(identifier)) identifier += '_';
+    if (detail::isPythonKeyword(identifier) || identifier == "self") identifier.insert(0, "_");
     std::size_t stemEnd = identifier.find_last_not_of('_') + 1;
     std::size_t underscores = identifier.size() - stemEnd;
     identifier.erase(stemEnd);
@@ -116,14 +115,18 @@ class ParameterNames {
   std::unordered_map<std::string, NextFree> taken_;
 };
 
-// The default value the declaration gives the parameter named `name`, or the empty text.
+// The default value the declaration gives the parameter named `name`, or the one it names none
+// at `position`; the empty text without one.
 std::string_view declaredDefault(const std::optional<Declaration>& declaration,
-                                 const std::string& name) {
+                                 const std::string& name, std::size_t position) {
   if (!declaration) return {};
   for (const DeclaredParameter& parameter : declaration->parameters) {
     if (parameter.name == name) return parameter.defaultValue;
   }
-  return {};
+  bool unnamed =
+      position < declaration->parameters.size() && declaration->parameters[position].name.empty();
+  return unnamed ? std::string_view(declaration->parameters[position].defaultValue)
+                 : std::string_view();
 }
 
 bool isNullPointer(std::string_view value) { return value == "nullptr" || value == "NULL"; }
@@ -209,7 +212,8 @@ bool hasAnnotationShape(std::string_view type) {
 }
 
 // The Python name SWIG gives a member operator of `arity` parameters, or the empty text for one
-// it leaves out (subscript, assignment, increment, logical and/or/not, arrow) or that is none.
+// it leaves out (subscript, assignment, increment, logical and/or/not) or that is none. The
+// arrow and the dereference of a smart pointer keep names of SWIG's own.
 std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
   constexpr std::string_view kOperator = "operator";
   if (name.substr(0, kOperator.size()) != kOperator) return {};
@@ -218,9 +222,10 @@ std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
     if (!detail::isWhiteSpace(c)) symbol += c;
   }
   if (symbol == "()") return "__call__";
+  if (symbol == "->") return arity == 0 ? "__deref__" : "";
   if (symbol == "bool") return arity == 0 ? "__bool__" : "";
   static const std::map<std::string_view, std::string_view> kUnary = {
-      {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}};
+      {"-", "__neg__"}, {"+", "__pos__"}, {"~", "__invert__"}, {"*", "__ref__"}};
   static const std::map<std::string_view, std::string_view> kBinary = {
       {"+", "__add__"},   {"-", "__sub__"},       {"*", "__mul__"},       {"/", "__truediv__"},
       {"%", "__mod__"},   {"<<", "__lshift__"},   {">>", "__rshift__"},   {"&", "__and__"},
@@ -238,6 +243,14 @@ std::string_view operatorMethodName(std::string_view name, std::size_t arity) {
 std::string_view operatorMethodName(const FunctionDoc& record) {
   return operatorMethodName(record.name, record.declaration ? record.declaration->parameters.size()
                                                             : record.parameters.size());
+}
+
+// The Python name of a function outside classes: its own, or for an operator in a namespace the
+// binary operator's (SWIG renames "*::operator-" to __sub__ whatever it takes); the empty text
+// for one the module lacks, as an operator outside all namespaces.
+std::string_view freeFunctionName(const FunctionDoc& record) {
+  if (detail::isPythonIdentifier(record.name)) return record.name;
+  return record.namespaceName.empty() ? std::string_view() : operatorMethodName(record.name, 1);
 }
 
 // The indents of a definition, and of the body of a function there.
@@ -269,12 +282,15 @@ struct StubWriter::State {
     bool returnsNone = false;
     DocString docString;
     bool isStatic = false;
+    bool isConst = false;
     bool isDocumented = true;
   };
   struct Class {
     std::string name;
     DocString docString;
     std::vector<Function> methods;
+    // A documented constructor under protected or private access.
+    bool hasHiddenConstructor = false;
   };
   // Where the text goes: all of it into `text`, or, with `out`, a chunk at a time into `out`.
   struct Output {
@@ -288,6 +304,7 @@ struct StubWriter::State {
   void add(const FunctionDoc& record);
   void add(const ClassDoc& record);
   void addUndocumented(FunctionDoc record);
+  void addFreeFunction(const FunctionDoc& record, bool isDocumented);
   Function function(const FunctionDoc& record, bool isMethod, bool isDocumented);
   Function method(const FunctionDoc& record, const std::string& className, bool isDocumented);
   DocString keepDocString(std::string_view indent);
@@ -299,11 +316,18 @@ struct StubWriter::State {
   std::vector<const Function*> reachable(const std::vector<const Function*>& overloads) const;
   void write(Output& output) const;
   void appendBases(std::string& text, const ClassCode* code) const;
+  void appendModuleAttributes(std::string& text) const;
   void appendAttributes(std::string& text, const ClassCode& code) const;
+  static bool isConstructible(const Class& stubClass, const ClassCode* code,
+                              const std::vector<Function>& undocumentedMethods);
+  const std::vector<Function>& undocumentedMethodsOf(std::string_view className) const;
+  std::set<std::string_view> namesOfClassAndBases(std::string_view className) const;
+  std::vector<Function> forwarded(const ClassCode& code, ClassCode& attributes) const;
+  static void appendConstructorless(std::string& text);
   void appendDefinitions(Output& output, std::initializer_list<const std::vector<Function>*> lists,
-                         bool isMethod) const;
-  void appendDefinition(std::string& text, const Function& function, bool isMethod,
-                        bool overloaded) const;
+                         bool isMethod, bool withoutConstructors = false) const;
+  void appendDefinition(std::string& text, const Function& function, bool isMethod, bool overloaded,
+                        bool dispatched) const;
 
   DocStringStyle style_;
   // Every docstring literal, one after another, in chunks that never move.
@@ -317,6 +341,8 @@ struct StubWriter::State {
   std::map<std::string, ClassCode, std::less<>> classCode_;
   // The undocumented methods, by the name of their class.
   std::map<std::string, std::vector<Function>, std::less<>> undocumentedMethods_;
+  // The module's own enumerators, constants, variables and macros, in header order.
+  std::vector<ClassCode::Attribute> moduleAttributes_;
   std::set<std::string, std::less<>> classNames_;
   std::size_t textSize_ = 0;
   // Whether a type may be Optional: only then does the stub import it.
@@ -328,16 +354,19 @@ StubWriter::State::Function StubWriter::State::function(const FunctionDoc& recor
   Function function;
   function.name = record.name;
   function.isStatic = isStaticDeclaration(record);
+  function.isConst = record.declaration ? record.declaration->isConst : record.isConst;
   function.isDocumented = isDocumented;
   ParameterNames names;
   function.parameters.reserve(record.parameters.size());
-  if (isMethod && !function.isStatic) names.take("self");
+  bool takesSelf = isMethod && !function.isStatic;
   for (std::size_t i = 0; i < record.parameters.size(); ++i) {
     const ParameterDoc& parameter = record.parameters[i];
     if (parameter.isResult) continue;
-    std::string name = names.take(parameter.name);
+    // SWIG names an unnamed parameter after its place in the wrapper's arguments, self first.
+    std::string name = names.take(
+        parameter.name.empty() ? "arg" + std::to_string(i + (takesSelf ? 2 : 1)) : parameter.name);
     // An undocumented record has the parameters of its declaration, in order, named or not.
-    std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name)
+    std::string_view value = isDocumented ? declaredDefault(record.declaration, parameter.name, i)
                                           : record.declaration->parameters[i].defaultValue;
     bool mayBeNone = isNullPointer(value);
     usesOptional_ = usesOptional_ || mayBeNone;
@@ -394,20 +423,21 @@ StubWriter::State::Function StubWriter::State::method(const FunctionDoc& record,
   return stubMethod;
 }
 
-void StubWriter::State::add(const FunctionDoc& record) {
-  if (!detail::isPythonIdentifier(record.name)) return;
-  functions_.push_back(function(record, false, true));
+void StubWriter::State::add(const FunctionDoc& record) { addFreeFunction(record, true); }
+
+void StubWriter::State::addFreeFunction(const FunctionDoc& record, bool isDocumented) {
+  std::string_view name = freeFunctionName(record);
+  if (name.empty()) return;
+  functions_.push_back(function(record, false, isDocumented));
+  functions_.back().name = name;
   textSize_ += sizeOf(functions_.back());
 }
 
 void StubWriter::State::addUndocumented(FunctionDoc record) {
   static const std::set<std::string_view> kStubNames = {"Any", "overload", "__getattr__"};
-  if (!detail::isPythonIdentifier(record.name) || kStubNames.count(record.name)) return;
-  if (record.className.empty()) {
-    functions_.push_back(function(record, false, false));
-    textSize_ += sizeOf(functions_.back());
-    return;
-  }
+  if (kStubNames.count(record.name)) return;
+  if (record.className.empty()) return addFreeFunction(record, false);
+  if (!detail::isPythonIdentifier(record.name) && operatorMethodName(record).empty()) return;
   std::vector<Function>& methods = undocumentedMethods_[record.className];
   methods.push_back(method(record, record.className, false));
   textSize_ += sizeOf(methods.back());
@@ -423,7 +453,7 @@ void StubWriter::State::add(const ClassDoc& record) {
   // flattens it.
   std::string_view name = detail::innermostName(record.name);
   if (!detail::isPythonIdentifier(name)) return;
-  Class stubClass{std::string(name), {}, {}};
+  Class stubClass{std::string(name), {}, {}, false};
   shown_.clear();
   ShownText shown{shown_};
   detail::writeClassDocString(shown, record, style_);
@@ -431,8 +461,11 @@ void StubWriter::State::add(const ClassDoc& record) {
   stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
     for (const FunctionDoc& method : *list) {
-      if (!method.isPublic) continue;
       bool isConstructor = method.name == stubClass.name;
+      if (!method.isPublic) {
+        stubClass.hasHiddenConstructor = stubClass.hasHiddenConstructor || isConstructor;
+        continue;
+      }
       if (!isConstructor && !detail::isPythonIdentifier(method.name) &&
           operatorMethodName(method).empty()) {
         continue;
@@ -477,8 +510,10 @@ void StubWriter::State::appendAnnotation(std::string& text, const std::string& p
   text.append("Optional[").append(type).append("]");
 }
 
+// `dispatched`: SWIG wraps more than one C++ function of the name, which the module takes as
+// *args, even where one Python signature stands for all of them.
 void StubWriter::State::appendDefinition(std::string& text, const Function& function, bool isMethod,
-                                         bool overloaded) const {
+                                         bool overloaded, bool dispatched) const {
   std::string_view indent = indentOf(isMethod);
   if (overloaded) text.append(indent).append("@overload\n");
   if (function.isStatic) text.append(indent).append("@staticmethod\n");
@@ -494,6 +529,10 @@ void StubWriter::State::appendDefinition(std::string& text, const Function& func
     text.append(parameter.name).append(": ");
     appendAnnotation(text, parameter.type, parameter.mayBeNone);
     if (parameter.hasDefault) text.append(" = ...");
+  }
+  // A signature without parameters would tell the checker that the module takes none.
+  if (dispatched && !overloaded && function.parameters.empty()) {
+    text.append(first ? "*args: Any" : ", *args: Any");
   }
   text.append(") -> ");
   appendAnnotation(text, function.returnType, function.returnsNone);
@@ -571,15 +610,17 @@ std::vector<const StubWriter::State::Function*> StubWriter::State::reachable(
 
 // Every function of the lists at the place of the first of its name; a name given more than once
 // is a set of overloads, in list order as far as each stays reachable. An undocumented function
-// named like a class is left out: the stub cannot define both.
+// named like a class is left out: the stub cannot define both. So are constructors where the
+// class has none in the module.
 void StubWriter::State::appendDefinitions(Output& output,
                                           std::initializer_list<const std::vector<Function>*> lists,
-                                          bool isMethod) const {
+                                          bool isMethod, bool withoutConstructors) const {
   std::unordered_map<std::string_view, std::vector<const Function*>> byName;
   std::vector<std::string_view> order;
   for (const std::vector<Function>* functions : lists) {
     for (const Function& function : *functions) {
       if (!function.isDocumented && classNames_.count(function.name)) continue;
+      if (withoutConstructors && function.name == "__init__") continue;
       auto& sameName = byName[function.name];
       if (sameName.empty()) order.push_back(function.name);
       sameName.push_back(&function);
@@ -587,10 +628,11 @@ void StubWriter::State::appendDefinitions(Output& output,
   }
   for (std::string_view name : order) {
     std::vector<const Function*>& sameName = byName[name];
-    if (sameName.size() > 1) sameName = reachable(sameName);
+    bool dispatched = sameName.size() > 1;
+    if (dispatched) sameName = reachable(sameName);
     for (const Function* function : sameName) {
       output.text += "\n";
-      appendDefinition(output.text, *function, isMethod, sameName.size() > 1);
+      appendDefinition(output.text, *function, isMethod, sameName.size() > 1, dispatched);
       output.flushSome();
     }
   }
@@ -608,17 +650,144 @@ void StubWriter::State::appendBases(std::string& text, const ClassCode* code) co
   if (!first) text += ')';
 }
 
-// The class attributes: SWIG makes the class's constants, static data and enumerators its
-// attributes.
+namespace {
+
+bool isAttributeName(std::string_view name) {
+  return detail::isPythonIdentifier(name) && !detail::isPythonKeyword(name);
+}
+
+}  // namespace
+
+// The module's own names: its enumerators, constants, macros and the variables SWIG copies out of
+// "cvar" (the const ones), each once and unless a function or class has the name; and "cvar"
+// itself where the headers declare a variable.
+void StubWriter::State::appendModuleAttributes(std::string& text) const {
+  std::size_t start = text.size();
+  std::set<std::string_view> written(classNames_.begin(), classNames_.end());
+  for (const Function& function : functions_) written.insert(function.name);
+  bool hasVariables = false;
+  for (const ClassCode::Attribute& attribute : moduleAttributes_) {
+    hasVariables = hasVariables || attribute.isVariable;
+    if ((attribute.isVariable && !attribute.isReadOnly) || !isAttributeName(attribute.name) ||
+        !written.insert(attribute.name).second) {
+      continue;
+    }
+    text.append(attribute.name).append(": ");
+    appendAnnotation(text, attribute.pyType, false);
+    text += '\n';
+  }
+  for (const auto& [name, code] : classCode_) {
+    for (const ClassCode::Attribute& attribute : code.attributes) {
+      hasVariables = hasVariables || attribute.isVariable;
+    }
+  }
+  if (hasVariables && !written.count("cvar")) text.append("cvar: Any\n");
+  if (text.size() > start) text.insert(start, "\n");
+}
+
+// The class attributes: SWIG makes the class's constants, data and enumerators its attributes;
+// one it cannot set is a property without a setter.
 void StubWriter::State::appendAttributes(std::string& text, const ClassCode& code) const {
   for (const ClassCode::Attribute& attribute : code.attributes) {
-    if (!detail::isPythonIdentifier(attribute.name) || detail::isPythonKeyword(attribute.name)) {
+    if (!isAttributeName(attribute.name)) continue;
+    if (attribute.isReadOnly) {
+      text.append("    @property\n    def ").append(attribute.name).append("(self) -> ");
+      appendAnnotation(text, attribute.pyType, false);
+      text.append(": ...\n");
       continue;
     }
     text.append("    ").append(attribute.name).append(": ");
     appendAnnotation(text, attribute.pyType, false);
     text += '\n';
   }
+}
+
+const std::vector<StubWriter::State::Function>& StubWriter::State::undocumentedMethodsOf(
+    std::string_view className) const {
+  static const std::vector<Function> kNone;
+  auto undocumented = undocumentedMethods_.find(className);
+  return undocumented == undocumentedMethods_.end() ? kNone : undocumented->second;
+}
+
+// The names of the methods and attributes that a class and the bases the stub defines have.
+std::set<std::string_view> StubWriter::State::namesOfClassAndBases(
+    std::string_view className) const {
+  std::set<std::string_view> names;
+  std::set<std::string_view> seen;
+  std::vector<std::string_view> pending = {className};
+  while (!pending.empty()) {
+    std::string_view name = pending.back();
+    pending.pop_back();
+    if (!seen.insert(name).second) continue;
+    auto stubClass = std::find_if(classes_.begin(), classes_.end(),
+                                  [&](const Class& candidate) { return candidate.name == name; });
+    if (stubClass != classes_.end()) {
+      for (const Function& method : stubClass->methods) names.insert(method.name);
+    }
+    for (const Function& method : undocumentedMethodsOf(name)) names.insert(method.name);
+    auto code = classCode_.find(name);
+    if (code == classCode_.end()) continue;
+    for (const ClassCode::Attribute& attribute : code->second.attributes) {
+      names.insert(attribute.name);
+    }
+    for (const std::string& base : code->second.bases) pending.push_back(base);
+  }
+  return names;
+}
+
+// What SWIG copies onto a class whose operator-> points to a class of the stub: the pointee's
+// methods (a static one becomes a method of the object) and, into `attributes`, its attributes
+// (each a property without a setter),
+// where the class and its bases have no member of the name. Through a pointer to const, only the
+// names whose every overload is const and not static.
+std::vector<StubWriter::State::Function> StubWriter::State::forwarded(const ClassCode& code,
+                                                                      ClassCode& attributes) const {
+  std::vector<Function> methods;
+  if (code.pointee.empty() || !classNames_.count(code.pointee)) return methods;
+  std::set<std::string_view> own = namesOfClassAndBases(code.name);
+  auto pointee = std::find_if(classes_.begin(), classes_.end(), [&](const Class& candidate) {
+    return candidate.name == code.pointee;
+  });
+  std::vector<const Function*> candidates;
+  for (const Function& method : pointee->methods) candidates.push_back(&method);
+  for (const Function& method : undocumentedMethodsOf(code.pointee)) candidates.push_back(&method);
+  std::set<std::string_view> mutating;
+  for (const Function* method : candidates) {
+    if (!method->isConst || method->isStatic) mutating.insert(method->name);
+  }
+  for (const Function* method : candidates) {
+    if (method->name == "__init__" || own.count(method->name) ||
+        (code.pointsToConst && mutating.count(method->name))) {
+      continue;
+    }
+    methods.push_back(*method);
+    methods.back().isStatic = false;
+  }
+  auto pointeeCode = classCode_.find(code.pointee);
+  if (pointeeCode == classCode_.end()) return methods;
+  for (const ClassCode::Attribute& attribute : pointeeCode->second.attributes) {
+    if (own.count(attribute.name)) continue;
+    attributes.attributes.push_back(attribute);
+    // A constant of the pointee is read through the pointer: a property without a setter.
+    attributes.attributes.back().isReadOnly = true;
+  }
+  return methods;
+}
+
+// Whether SWIG builds a constructor for the class: not for an abstract one, nor where the class
+// declares constructors and none of them is public.
+bool StubWriter::State::isConstructible(const Class& stubClass, const ClassCode* code,
+                                        const std::vector<Function>& undocumentedMethods) {
+  if (code && code->isAbstract) return false;
+  if (!stubClass.hasHiddenConstructor && !(code && code->hasHiddenConstructor)) return true;
+  auto isConstructor = [](const Function& method) { return method.name == "__init__"; };
+  return std::any_of(stubClass.methods.begin(), stubClass.methods.end(), isConstructor) ||
+         std::any_of(undocumentedMethods.begin(), undocumentedMethods.end(), isConstructor);
+}
+
+// The constructor of a class that SWIG builds none for: it takes anything and raises.
+void StubWriter::State::appendConstructorless(std::string& text) {
+  text.append("\n    def __init__(self, *args: Any, **kwargs: Any) -> None: ...\n");
 }
 
 void StubWriter::State::Output::flushSome() {
@@ -638,8 +807,8 @@ void StubWriter::State::write(Output& output) const {
       "\n"
       "# The module and its classes have more names than the headers document: those are Any.\n"
       "def __getattr__(name: str) -> Any: ...\n");
+  appendModuleAttributes(output.text);
   appendDefinitions(output, {&functions_}, false);
-  static const std::vector<Function> kNone;
   for (const Class& stubClass : classes_) {
     std::string& text = output.text;
     text.append("\n\nclass ").append(stubClass.name);
@@ -648,12 +817,19 @@ void StubWriter::State::write(Output& output) const {
     text.append(":\n");
     appendDocString(text, stubClass.docString);
     text += "\n    def __getattr__(self, name: str) -> Any: ...\n";
-    if (code != classCode_.end()) appendAttributes(text, code->second);
-    auto undocumented = undocumentedMethods_.find(stubClass.name);
-    appendDefinitions(output,
-                      {&stubClass.methods,
-                       undocumented == undocumentedMethods_.end() ? &kNone : &undocumented->second},
-                      true);
+    const ClassCode* classCode = code == classCode_.end() ? nullptr : &code->second;
+    ClassCode forwardedAttributes;
+    std::vector<Function> forwardedMethods;
+    if (classCode) {
+      appendAttributes(text, *classCode);
+      forwardedMethods = forwarded(*classCode, forwardedAttributes);
+      appendAttributes(text, forwardedAttributes);
+    }
+    const std::vector<Function>& undocumentedMethods = undocumentedMethodsOf(stubClass.name);
+    bool constructible = isConstructible(stubClass, classCode, undocumentedMethods);
+    if (!constructible) appendConstructorless(text);
+    appendDefinitions(output, {&stubClass.methods, &undocumentedMethods, &forwardedMethods}, true,
+                      !constructible);
   }
   if (output.out)
     output.out->write(output.text.data(), static_cast<std::streamsize>(output.text.size()));
@@ -679,6 +855,10 @@ void StubWriter::add(const ClassDoc& record) { state_->add(record); }
 
 void StubWriter::addUndocumented(FunctionDoc function) {
   state_->addUndocumented(std::move(function));
+}
+
+void StubWriter::addModuleAttribute(ClassCode::Attribute attribute) {
+  state_->moduleAttributes_.push_back(std::move(attribute));
 }
 
 void StubWriter::addClassCode(ClassCode code) {

@@ -41,6 +41,8 @@ class NIBWELL_EXPORT StubWriter : public RecordSink {
   // A documented class's public bases (those the stub defines), constants, static data and
   // enumerators become its bases and class attributes.
   void addClassCode(ClassCode code) override;
+  // The module's own enumerators, constants, variables and macros become its attributes.
+  void addModuleAttribute(ClassCode::Attribute attribute) override;
 
   // The stub module of everything added. A type that no table maps, or that is no valid
   // annotation here (built-in names and the stub's own classes), is Any.

@@ -44,10 +44,10 @@ SEPARATED = (
     # Unmapped types, and types that are no valid annotation, become Any.
     (function("@function{make} @type{Widget}", "@param p the point", "@type{Point}"),
      "def make(p: Any) -> Any:"),
-    # Keyword parameter names get a trailing underscore.
+    # Keyword parameter names get a leading underscore, as SWIG renames them.
     (function("@function{join} @type{int}", "@param from start", "@type{int}",
               "@param lambda step", "@type{int}"),
-     "def join(from_: int, lambda_: int) -> int:"),
+     "def join(_from: int, _lambda: int) -> int:"),
     # A parameter name the stub could not declare: not an identifier, or given twice.
     (function("@function{open}", '@param x"y the mode', "@type{int}", "@param 2d flat",
               "@type{int}", "@param n a", "@type{int}", "@param n b", "@type{int}"),
@@ -146,8 +146,8 @@ NULLABLE = (
 
 @pytest.mark.parametrize("expected", [
     "from typing import Any, Optional, overload\n",
-    "def find(from_: Optional[Node] = ...) -> Optional[Node]:",
-    "def first(from_: Optional[Node] = ...) -> Optional[Node]:",
+    "def find(_from: Optional[Node] = ...) -> Optional[Node]:",
+    "def first(_from: Optional[Node] = ...) -> Optional[Node]:",
     "def name() -> Optional[str]:",
     "def count() -> int:",
 ])
@@ -218,14 +218,17 @@ DERIVED = (
 @pytest.mark.parametrize("expected", [
     "class Node:\n",
     "class Document(Node):\n",
-    "    kMax: int\n    kPi: float\n    count: int\n    Up: int\n    Down: int\n",
+    "    kMax: int\n    kPi: float\n    count: int\n    value: int\n    Up: int\n    Down: int\n"
+    "    Mode_A: int\n    Mode_B: int\n",
+    # A static member without a constant value is a variable: the module has "cvar".
+    "\ncvar: Any\n",
     "    @staticmethod\n    def total() -> int:",
 ])
 def test_class_code_gives_bases_and_attributes(tmp_path, expected):
     assert expected in stub_of(tmp_path, DERIVED, "-w")
 
 
-@pytest.mark.parametrize("left_out", ["hidden", "kHidden", "value", "Other", "Mode", " A:"])
+@pytest.mark.parametrize("left_out", ["hidden", "kHidden", "Other", " A:", " Mode:"])
 def test_what_the_module_does_not_have_is_left_out(tmp_path, left_out):
     assert left_out not in stub_of(tmp_path, DERIVED, "-w")
 
@@ -277,7 +280,7 @@ AWKWARD = (
 
 @pytest.mark.parametrize("expected", [
     "    def toString(self, precision: int = ...) -> str:",
-    "    def move(self, self_: int, self__: int) -> None:",
+    "    def move(self, _self: int, self_: int) -> None:",
     "def pair(a: int, a_: int, a__: int) -> None:",
     "def swap(b: int, a: int) -> None:",
     "def pad(s: str = ..., fill: str = ...) -> None:",
@@ -350,7 +353,7 @@ def test_long_names_and_types_give_a_valid_stub(tmp_path):
 def test_a_method_parameter_named_self_is_renamed(tmp_path):
     header = ("/*!\n * @class Box\n */\nclass Box {\n" +
               function("@function{put}", "@param self the value", "@type{int}") + "};\n")
-    assert "    def put(self, self_: int) -> None:" in stub_of(tmp_path, header)
+    assert "    def put(self, _self: int) -> None:" in stub_of(tmp_path, header)
 
 
 # What no comment documents is listed from the code: free functions of any namespace, and the
@@ -401,7 +404,7 @@ UNDOCUMENTED = (
     "@overload\ndef scale(x: float, times: int = ...) -> float: ...\n",
     "\ndef twice(n: int) -> int: ...\n",
     "\n    def __init__(self, side: int) -> None: ...\n",
-    "\n    def side(self, from_: int) -> int: ...\n",
+    "\n    def side(self, _from: int) -> int: ...\n",
     # A struct's members are public unless it says otherwise.
     "\n    def norm(self) -> float: ...\n",
     # After a raw string over lines, and after a hexadecimal number with a digit separator.
@@ -520,3 +523,50 @@ def test_result_parameters_in_the_docstring(tmp_path, style):
                              "api.h"], cwd=tmp_path, capture_output=True, text=True, check=False)
     assert result.returncode == 0, result.stderr
     assert ROOT_DOCSTRINGS[style] in result.stdout
+
+
+# What the module has beyond the declarations of a class: SWIG copies the members of what
+# operator-> points to onto the class (only the const ones through a pointer to const, and not
+# what the class has itself); a macro continued over lines is a constant; a method documented in
+# an undocumented nested class is not the outer class's; a member after a long comment is read.
+POINTERS = (
+    "/*!\n * @class Value\n */\nclass Value {\n public:\n  int size() const;\n  void clear();\n"
+    "  int get() const;\n  int get();\n  static int count();\n  static const int kMax = 3;\n"
+    "  bool operator==(const Value& other) const;\n};\n"
+    "/*!\n * @class ConstIter\n */\nclass ConstIter {\n public:\n"
+    "  typedef const Value* pointer;\n  pointer operator->() const;\n"
+    "  bool operator==(const ConstIter& other) const;\n};\n"
+    "/*!\n * @class Iter\n */\nclass Iter {\n public:\n  using pointer = Value*;\n"
+    "  pointer operator->() const { return nullptr; }\n};\n"
+    "#define VERSION_HEXA \\\n  ((1 << 24) | \\\n   (9 << 16))\n"
+    "/*!\n * @class Outer\n */\nclass Outer {\n public:\n  class Inner {\n   public:\n" +
+    function("@function{made} @type{int} @const", after="    int made() const;\n") +
+    "  };\n  /* A long comment\n" + "   * over many lines\n" * 40 + "   */\n  int tail;\n};\n")
+
+
+def class_of(stub, name):
+    return stub.split(f"\nclass {name}")[1].split("\nclass ")[0]
+
+
+@pytest.mark.parametrize("name, present, absent", [
+    ("ConstIter", ["    def size(self) -> int: ...", "    @property\n    def kMax(self) -> int: ...",
+                   "    def __deref__(self) -> Any: ..."],
+     ["def clear(", "def get(", "def count(",
+      "def __eq__(self, other: object) -> bool: ...\n\n    def __eq__"]),
+    ("Iter", ["    def clear(self) -> None: ...", "    def get(self, *args: Any) -> int: ...",
+              "    def count(self) -> int: ...", "    def __eq__(self, other: object) -> bool"],
+     ["@staticmethod"]),
+    ("Outer", ["    tail: int\n"], ["def made("]),
+])
+def test_what_swig_adds_and_takes_away(tmp_path, name, present, absent):
+    stub = stub_of(tmp_path, POINTERS)
+    assert "\nVERSION_HEXA: int\n" in stub
+    members = class_of(stub, name)
+    assert all(text in members for text in present), members
+    assert not any(text in members for text in absent), members
+
+
+def test_a_stub_of_copied_members_passes_mypy_strict(tmp_path):
+    stub_of(tmp_path, POINTERS)
+    result = mypy_strict(tmp_path, "api.pyi")
+    assert result.returncode == 0, result.stdout

@@ -9,8 +9,8 @@
 %}
 
 #define B2_API
-// A va_list does not cross into Python, and SetUserData is declared but not in the library.
-%ignore b2Log;
+// A va_list does not cross into Python (the wrapper cannot be compiled), and SetUserData is
+// declared but not in the library (the module could not load).
 %ignore b2Log_Default;
 %ignore b2Body::SetUserData;
 

@@ -60,6 +60,8 @@ API_MACRO = re.compile(r"\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\b")
 SPECIFIERS = re.compile(
     r"\b(?:virtual|static|inline|explicit|constexpr|friend|extern)\b|\[\[\w+\]\]")
 MACRO_CALL = re.compile(r"^[A-Z][A-Z0-9_]*\(.*\)$")
+# Text that ends in `operator` and the symbol read so far ("operator", "operator+", "operator=").
+OPERATOR_END = re.compile(r"\boperator\s*[^\w\s(]*$")
 TYPE_WORDS = {"int", "float", "double", "char", "bool", "long", "short", "unsigned", "signed",
               "const", "void", "volatile"}
 
@@ -130,6 +132,10 @@ def read_declaration(text):
     for open_index, character in enumerate(text):
         if character == "(" and depth == 0:
             break
+        # The symbol of an operator's name ("operator<=") is neither an initializer, which
+        # makes a data member, nor a template's bracket.
+        if OPERATOR_END.search(text[:open_index]):
+            continue
         if character == "=" and depth == 0:
             return None
         depth += {"<": 1, ">": -1}.get(character, 0)
@@ -256,11 +262,13 @@ def nibwell_comment(declaration, comment, indent):
 
 def declaration_after(code, start):
     """The declaration starting at or after line `start` (blank lines, preprocessor lines and a
-    macro call on a line of its own skipped), up to its `;` or `{`, or "" if another comment
-    or nothing follows."""
+    macro call on a line of its own skipped), up to its `;` or `{`, or "" if another comment,
+    a macro's definition (which the comment documents) or nothing follows."""
     text, depth = "", 0
     for index in range(start, min(start + 12, len(code))):
         line = code[index].strip()
+        if not text and re.match(r"^#\s*define\b", line):
+            return "", start
         skipped = not line or line.startswith("#") or MACRO_CALL.match(line)
         if not text and skipped:
             continue

@@ -8,6 +8,12 @@
 #include <json/json.h>
 %}
 
+// The stub writes a nested class as a class of the module, as SWIG does with flatnested. The
+// reader's factory, which no comment documents, would share its name with the writer's: a module
+// cannot hold both, and a stub cannot know a rename, so it is left out.
+%feature("flatnested");
+%ignore Json::CharReader::Factory;
+
 %include "std_string.i"
 %include "json/version.h"
 %include "json/config.h"

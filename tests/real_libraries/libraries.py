@@ -32,7 +32,8 @@ JSONCPP_DIR = Path("/usr/include/jsoncpp")
 JSONCPP = Library(
     name="jsoncpp",
     include_dir=JSONCPP_DIR,
-    headers=tuple(JSONCPP_DIR / "json" / name for name in ("value.h", "reader.h", "writer.h")),
+    headers=tuple(JSONCPP_DIR / "json" / name for name in (
+        "version.h", "config.h", "forwards.h", "value.h", "reader.h", "writer.h")),
     link=("-ljsoncpp",),
     types={name: python for python, names in {
         "str": ("String", "const String&", "String const&"),
@@ -46,7 +47,8 @@ BOX2D = Library(
     name="box2d",
     include_dir=BOX2D_DIR,
     headers=tuple(BOX2D_DIR / "box2d" / f"b2_{name}.h" for name in (
-        "math", "shape", "circle_shape", "polygon_shape", "fixture", "body", "world")),
+        "types", "settings", "math", "shape", "circle_shape", "polygon_shape", "fixture", "body",
+        "world")),
     link=("-lbox2d",),
     types={name: "int" for name in ("int32", "uint32", "int16", "uint16", "int8", "uint8")},
 )

@@ -4,6 +4,9 @@ the real library, and the comments that reach help() are counted. The counts of 
 floor; `report.py` prints each loss with its cause."""
 
 import os
+import subprocess
+import sys
+from pathlib import Path
 
 import pytest
 
@@ -11,6 +14,7 @@ from doxygen_to_nibwell import convert, strip_code
 from libraries import LIBRARIES
 from measurement import build, measure, stub_errors, table
 
+HERE = Path(__file__).resolve().parent
 PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
 
 # Documented classes and functions whose comment text reaches help(), as nibwell achieves
@@ -60,11 +64,40 @@ def test_documented_items_reaching_help_do_not_fall_below_today(built):
     assert measurement.in_help >= FLOORS[built.library.name]
 
 
-@pytest.mark.xfail(strict=False, reason="the stubs of real headers do not type-check yet")
+# What stubtest still finds: nibwell reads the declarations under every #if, SWIG's preprocessor
+# only those whose condition holds for it (jsoncpp's secure memory is off, and SWIG is no GCC).
+KNOWN_MISMATCHES = {
+    "jsoncpp": {"JSON_USE_INT64_DOUBLE_CONVERSION", "Value.getCStringLength",
+                "ValueConstIterator.getCStringLength", "ValueIterator.getCStringLength"},
+    "box2d": set(),
+}
+
+
 def test_stub_passes_mypy_strict_and_stubtest(built):
     mypy, stubtest = stub_errors(built)
     print(f"\n{built.library.name}: mypy --strict {len(mypy)} errors, stubtest {len(stubtest)}")
-    assert (mypy, stubtest) == ([], [])
+    assert mypy == []
+    module = built.library.module + "."
+    assert {line.split()[1].removeprefix(module) for line in stubtest} == \
+        KNOWN_MISMATCHES[built.library.name], "\n".join(stubtest)
+
+
+# A script that uses each library as its documentation shows, and what it prints.
+USAGE = {"jsoncpp": ("jsoncpp_usage.py", "UTF-8 7 ['python', 'c++'] 3 True 3 True\n"
+                                         "[ 1, 2.5, true ]\n"),
+         "box2d": ("box2d_usage.py", "0.00 1.01 0.00 2\n")}
+
+
+def test_a_user_script_type_checks_against_the_stub_and_runs(built):
+    script, printed = USAGE[built.library.name]
+    environment = dict(os.environ, MYPYPATH=str(built.directory), PYTHONPATH=str(built.directory))
+    mypy = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                           "--cache-dir", os.devnull, HERE / script],
+                          capture_output=True, text=True, check=False, env=environment)
+    assert mypy.returncode == 0, mypy.stdout
+    ran = subprocess.run([sys.executable, HERE / script], capture_output=True, text=True,
+                         check=False, env=environment)
+    assert (ran.returncode, ran.stdout) == (0, printed), ran.stderr
 
 
 def code_lines(text):
@@ -74,11 +107,15 @@ def code_lines(text):
 
 @pytest.mark.parametrize("library", LIBRARIES, ids=lambda library: library.name)
 def test_conversion_changes_comments_only(library):
+    # Some headers the module wraps (versions, types) document nothing.
+    documented = []
     for header in library.headers:
         original = header.read_text(encoding="utf-8")
         converted, items = convert(original, header.name)
         assert code_lines(converted) == code_lines(original), header
-        assert items and all(item.words for item in items), header
+        assert all(item.words for item in items), header
+        documented += items
+    assert documented
 
 
 # Each Doxygen form, and what must stay as it was: private members, data members, and a
@@ -101,6 +138,15 @@ CONVERSIONS = [
       " private:", "  /// Hidden.", "  void hidden();", "};"]),
     ("/// The width.\nfloat width;\n/// Defined here.\ninline void Shape::hidden() {}",
      ["/// The width.", "float width;", "/// Defined here.", "inline void Shape::hidden() {}"]),
+    # The symbol of an operator is no initializer nor template bracket; a macro keeps its comment.
+    ("/// Adds.\nvoid operator += (const V& v);\n/// Less.\nbool operator<=(int a) const;",
+     ["/*!", " * @function{operator+=} @type{void}", " * @brief Adds.", " * @param v",
+      " * @type{const V&}", " */", "void operator += (const V& v);", "/*!",
+      " * @function{operator<=} @type{bool} @const", " * @brief Less.", " * @param a",
+      " * @type{int}", " */", "bool operator<=(int a) const;"]),
+    ("/// The limit.\n#define LIMIT 8\n/// Made.\nclass Made {};",
+     ["/// The limit.", "#define LIMIT 8", "/*!", " * @class Made", " * @brief Made.", " */",
+      "class Made {};"]),
 ]
 
 

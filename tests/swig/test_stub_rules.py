@@ -49,6 +49,16 @@ def test_stub_matches_the_module(stub_dir):
     assert result.returncode == 0, result.stdout + result.stderr
 
 
+def raises(constructor):
+    """The message of what calling `constructor` raises."""
+    with pytest.raises(AttributeError) as raised:
+        constructor()
+    return str(raised.value)
+
+
+CONSTRUCTORLESS = "    def __init__(self, *args: Any, **kwargs: Any) -> None: ...\n"
+
+
 # Each rule, as the module SWIG built shows it.
 @pytest.mark.parametrize("stub_line, shown", [
     ("class Counter(Node):", lambda m: m.Counter.__mro__[1] is m.Node),
@@ -62,6 +72,24 @@ def test_stub_matches_the_module(stub_dir):
     ("    Up: int\n", lambda m: m.Counter.Up == 0),
     ("    @staticmethod\n    def made() -> int:", lambda m: m.Counter.made() == 3),
     ("    @overload\n    def size(self, x: bool) -> int:", lambda m: m.Counter().size(True) == 4),
+    ("    Mode_Slow: int\n", lambda m: m.Counter.Mode_Slow == 1),
+    # Parameters as SWIG names them: a keyword after "_", an unnamed one after its place.
+    ("    def shift(self, _lambda: int) -> int:", lambda m: m.Counter().shift(_lambda=6) == 6),
+    ("    def step(self, arg2: int, arg3: int = ...) -> int: ...",
+     lambda m: m.Counter().step(arg2=1) == 3),
+    # Two C++ overloads, one Python signature: the module takes *args.
+    ("    def level(self, *args: Any) -> int: ...", lambda m: m.Counter().level() == 5),
+    ("    def __lt__(self, other: Counter) -> bool: ...", lambda m: not m.Counter() < m.Counter()),
+    ("    x: float\n    y: float\n", lambda m: m.Point().y == 0),
+    ("    @property\n    def serial(self) -> int: ...",
+     lambda m: m.Point().serial == 7 and m.Point.serial.fset is None),
+    ("    near: Node\n", lambda m: m.Point.near.fset is not None),
+    ("class Shape:", lambda m: "abstract" in raises(m.Shape)),
+    ("class Registry:", lambda m: "No constructor" in raises(m.Registry)),
+    ("\nTALLY_LIMIT: int\nTALLY_RATE: float\nTALLY_NAME: str\n",
+     lambda m: (m.TALLY_LIMIT, m.TALLY_RATE, m.TALLY_NAME) == (10, 0.5, "tally")),
+    ("\nRed: int\nGreen: int\nShade_Dark: int\nShade_Light: int\n", lambda m: m.Shade_Light == 1),
+    ("\nkAnswer: int\ncvar: Any\n", lambda m: m.kAnswer == m.cvar.kAnswer == 42),
 ])
 def test_each_rule_matches_the_module(stub_dir, stub_line, shown):
     assert stub_line in (stub_dir / "tally.pyi").read_text()
@@ -74,11 +102,15 @@ def test_each_rule_matches_the_module(stub_dir, stub_line, shown):
 
 
 # SWIG wraps neither protected methods nor a subscript operator; int, unsigned and int64_t are one
-# Python signature.
+# Python signature; a function-like macro is no constant; a class without a constructor takes
+# anything and raises.
 def test_what_the_module_lacks_the_stub_lacks(stub_dir):
     stub = (stub_dir / "tally.pyi").read_text()
-    assert "hidden" not in stub and "__getitem__" not in stub
+    assert "hidden" not in stub and "__getitem__" not in stub and "TALLY_TWICE" not in stub
     assert stub.count("def size(") == 2
+    assert stub.count(CONSTRUCTORLESS) == 2
+    for name in ("Shape", "Registry"):
+        assert stub.split(f"class {name}:")[1].split("\nclass ")[0].count("__init__") == 1
 
 
 def test_realistic_calls_type_check_and_run(stub_dir):
@@ -86,4 +118,4 @@ def test_realistic_calls_type_check_and_run(stub_dir):
     assert result.returncode == 0, result.stdout
     ran = subprocess.run([sys.executable, USAGE], capture_output=True, text=True, check=True,
                          env=dict(os.environ, PYTHONPATH=str(stub_dir)))
-    assert ran.stdout == "1 2.0 10 0 0 True 3\n"
+    assert ran.stdout == "1 2.0 10 0 0 True 3\n8.5 3 5 False 0 5.0 tally 1 42\n"

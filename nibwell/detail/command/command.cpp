@@ -160,6 +160,9 @@ class Writers : public nibwell::RecordSink {
   void addClassCode(nibwell::ClassCode code) override {
     outputs_.stub->addClassCode(std::move(code));
   }
+  void addModuleAttribute(nibwell::ClassCode::Attribute attribute) override {
+    outputs_.stub->addModuleAttribute(std::move(attribute));
+  }
 
   // The header read last is complete: its directives can be written.
   void headerDone() {

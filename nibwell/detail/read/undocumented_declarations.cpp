@@ -1,6 +1,7 @@
 #include <nibwell/detail/read/undocumented_declarations.h>
 
 #include <nibwell/detail/read/declaration_reader.h>
+#include <nibwell/detail/read/declared_data.h>
 #include <nibwell/detail/text/names.h>
 #include <nibwell/detail/text/trim.h>
 
@@ -14,24 +15,6 @@ constexpr std::size_t npos = std::string_view::npos;
 // Any other code only goes into the statement's text.
 constexpr CodeMarks kLookedAt("()[];{}:");
 
-// The identifier that starts `text`, or the empty text.
-std::string_view firstWord(std::string_view text) {
-  std::size_t end = 0;
-  while (end < text.size() && isPythonIdentifierCharacter(text[end])) ++end;
-  return text.substr(0, end);
-}
-
-// The identifier that ends `text`, or the empty text.
-std::string_view lastWord(std::string_view text) {
-  std::size_t start = text.size();
-  while (start > 0 && isPythonIdentifierCharacter(text[start - 1])) --start;
-  return text.substr(start);
-}
-
-std::string_view afterWord(std::string_view text, std::string_view word) {
-  return trimmedLeft(text.substr(word.size()));
-}
-
 // "namespace a {", "inline namespace v1 {", extern "C" {": blocks whose declarations are free
 // functions. SWIG leaves out what an anonymous namespace holds.
 bool opensNamespace(std::string_view head) {
@@ -42,6 +25,12 @@ bool opensNamespace(std::string_view head) {
   }
   if (word == "namespace") return !afterWord(head, word).empty();
   return word == "extern" && head.find('(') == npos;
+}
+
+// The name a namespace's head gives it ("a::b" of "namespace a::b"); empty for extern "C".
+std::string_view declaredNamespaceName(std::string_view head) {
+  std::size_t at = head.find("namespace");
+  return at == npos ? std::string_view() : trimmed(head.substr(at + 9));
 }
 
 // Where the list of bases starts in a class head: at its first single colon; npos without one.
@@ -82,27 +71,6 @@ std::vector<std::string> publicBases(std::string_view head, bool isStruct) {
   return bases;
 }
 
-// Appends the names of the enumerators in the text of an enum's body ("A, B = 2, C") to `code`.
-void addEnumerators(std::string_view body, ClassCode& code) {
-  int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at <= body.size(); ++at) {
-    char c = at < body.size() ? body[at] : ',';
-    if (c == '(' || c == '{') ++depth;
-    if ((c == ')' || c == '}') && depth > 0) --depth;
-    if (c != ',' || depth > 0) continue;
-    std::string_view name = firstWord(trimmedLeft(body.substr(start, at - start)));
-    if (!name.empty()) code.attributes.push_back({std::string(name), "int"});
-    start = at + 1;
-  }
-}
-
-// "enum class E {" and "enum struct E {".
-bool declaresScopedEnum(std::string_view head) {
-  std::string_view word = firstWord(afterWord(head, "enum"));
-  return word == "class" || word == "struct";
-}
-
 // Statements that declare no function of the module's own, whatever follows: templates, friends
 // of a class, and the aliases of function types.
 bool declaresNoFunction(std::string_view statement) {
@@ -125,13 +93,23 @@ std::string_view afterLiteral(std::string_view text) {
   return text;
 }
 
+// "operator+=", "operator bool": the writer names what SWIG makes of each.
+bool isOperatorName(std::string_view name) {
+  constexpr std::string_view kOperator = "operator";
+  return name.substr(0, kOperator.size()) == kOperator && name.size() > kOperator.size() &&
+         !isPythonIdentifierCharacter(name[kOperator.size()]);
+}
+
 // Whether the declaration is a function the module has under its own name: a free function with
-// a return type, or a method (of class `className`, when given) with one or a constructor.
-// Macros, variables with constructor arguments and deleted functions are none.
+// a return type, or a method (of class `className`, when given) with one or a constructor; or an
+// operator. Macros, variables with constructor arguments and deleted functions are none.
 bool isModuleFunction(const Declaration& declaration, const std::string* className) {
-  if (!isPythonIdentifier(declaration.name) || declaration.isDeleted) return false;
+  bool isOperator = isOperatorName(declaration.name);
+  if ((!isOperator && !isPythonIdentifier(declaration.name)) || declaration.isDeleted) {
+    return false;
+  }
   const std::string& returnType = declaration.returnType;
-  if (returnType.empty() ? !className || declaration.name != *className
+  if (returnType.empty() ? !isOperator && (!className || declaration.name != *className)
                          : returnType.find_first_of("=(\"'") != std::string::npos) {
     return false;
   }
@@ -140,6 +118,23 @@ bool isModuleFunction(const Declaration& declaration, const std::string* classNa
     if (!isPythonIdentifierStart(first) && first != ':') return false;
   }
   return true;
+}
+
+// Whether a statement of a class body declares a pure virtual method ("virtual void f() = 0"),
+// which makes the class abstract.
+bool declaresPureVirtual(std::string_view statement) {
+  statement = trimmedRight(statement);
+  if (statement.empty() || statement.back() != '0') return false;
+  statement = trimmedRight(statement.substr(0, statement.size() - 1));
+  return !statement.empty() && statement.back() == '=' && statement.find(')') != npos;
+}
+
+// The definition after "#define" when the directive is one: "N 3" of "#  define N 3".
+std::string_view macroDefinition(std::string_view directive) {
+  directive = trimmedLeft(directive);
+  if (directive.empty() || directive[0] != '#') return {};
+  directive = trimmedLeft(directive.substr(1));
+  return firstWord(directive) == "define" ? afterWord(directive, "define") : std::string_view();
 }
 
 // Whether the statement defines a member out of its class ("float b2Body::GetAngle() const"): the
@@ -158,11 +153,17 @@ UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, R
 
 void UndocumentedDeclarations::see(std::string_view line) {
   code_.startLine(line);
-  // A preprocessor line, with the lines its backslashes continue it on, declares nothing.
-  if (code_.inDirective()) return code_.skipLine();
+  // A preprocessor line, with the lines its backslashes continue it on, declares no code; a macro
+  // with a constant value is a constant of the module.
+  if (code_.inDirective()) {
+    takeDirectiveLine(line);
+    return code_.skipLine();
+  }
   CodeToken token;
   while (code_.next(token)) this->token(token);
-  if (skippedDepth_ > 0 || statement_.empty()) return;
+  if (skippedDepth_ > 0) return;
+  // Lines of indentation and comments before a statement, however many, are no part of it.
+  if (trimmedLeft(statement_).empty()) return statement_.clear();
   statement_ += ' ';
   // A statement that long is no declaration: it is no longer kept, only followed to its end.
   if (++statementLines_ > kMaxDeclarationLines) statement_.assign(" ");
@@ -197,7 +198,9 @@ void UndocumentedDeclarations::character(char c, char next) {
 
 bool UndocumentedDeclarations::functionCommentTaken() {
   code_.commentTaken();
-  if (skippedDepth_ > 0) return true;
+  // The module has a method of a nested class that no comment documents as the nested class's,
+  // where it has it at all: not as one of the documented class around it.
+  if (skippedDepth_ > 0) return !skipsNestedClass_;
   clearStatement();
   documented_ = true;
   // Before any label, a comment may stand for a member the class declares elsewhere: kept.
@@ -206,6 +209,10 @@ bool UndocumentedDeclarations::functionCommentTaken() {
 }
 
 void UndocumentedDeclarations::endStatement() {
+  // Declared under any access, documented or not, a pure virtual method leaves SWIG no constructor.
+  if (!scopes_.empty() && scopes_.back().isClass && declaresPureVirtual(statement_)) {
+    scopes_.back().code.isAbstract = true;
+  }
   if (!documented_) read(statement_);
   clearStatement();
 }
@@ -221,25 +228,30 @@ void UndocumentedDeclarations::clearStatement() {
 void UndocumentedDeclarations::openBlock() {
   std::string_view head = trimmed(statement_);
   std::string_view word = firstWord(head);
+  Scope scope;
   if (!documented_ && opensNamespace(head)) {
-    scopes_.push_back({});
+    scope.name = declaredNamespaceName(head);
   } else if (classDocumented_ && (word == "class" || word == "struct" || word == "union")) {
-    std::string name(declaredClassName(head));
-    scopes_.push_back({name,
-                       true,
-                       word != "class",
-                       false,
-                       false,
-                       {name, publicBases(head, word != "class"), {}}});
-  } else if (word == "enum" && !scopes_.empty() && scopes_.back().isClass &&
-             scopes_.back().isPublic && !declaresScopedEnum(head)) {
-    // A scoped enum's enumerators have names of their own in the module.
-    scopes_.push_back({{}, false, true, false, true, {}});
+    scope.name = declaredClassName(head);
+    scope.isClass = true;
+    scope.isPublic = word != "class";
+    scope.code.name = scope.name;
+    scope.code.bases = publicBases(head, word != "class");
+  } else if (word == "enum" &&
+             (scopes_.empty() || !scopes_.back().isClass || scopes_.back().isPublic)) {
+    // A scoped enum's enumerators are named after it in the module: "Mode_On".
+    std::string_view scopedName = scopedEnumName(head);
+    if (!scopedName.empty()) scope.name = std::string(scopedName) + "_";
+    scope.isEnum = true;
   } else {
     // A function's body, or a block of no declarations of the module's own.
     if (!documented_) read(head);
     skippedDepth_ = 1;
+    skipsNestedClass_ = !scopes_.empty() && scopes_.back().isClass &&
+                        (word == "class" || word == "struct" || word == "union");
+    return clearStatement();
   }
+  scopes_.push_back(std::move(scope));
   clearStatement();
 }
 
@@ -248,7 +260,7 @@ void UndocumentedDeclarations::closeBlock() {
   if (!scopes_.empty()) {
     Scope closed = std::move(scopes_.back());
     scopes_.pop_back();
-    if (closed.isEnum) addEnumerators(statement_, scopes_.back().code);
+    if (closed.isEnum) takeEnumerators(closed.name);
     if (closed.isClass) records_.addClassCode(std::move(closed.code));
   }
   clearStatement();
@@ -268,16 +280,27 @@ bool UndocumentedDeclarations::takeAccess() {
 void UndocumentedDeclarations::read(std::string_view statement) {
   Scope* scope = scopes_.empty() ? nullptr : &scopes_.back();
   bool inClass = scope && scope->isClass;
-  if (statementLines_ > kMaxDeclarationLines || (inClass && !scope->isPublic)) return;
+  if (statementLines_ > kMaxDeclarationLines) return;
   statement = trimmed(statement);
-  if (inClass && readAttribute(statement, *scope)) return;
+  if (inClass && !scope->isPublic) {
+    // A constructor declared there is one that SWIG cannot call.
+    std::optional<Declaration> declaration = parseDeclaration(statement);
+    if (declaration && declaration->returnType.empty() && declaration->name == scope->name) {
+      scope->code.hasHiddenConstructor = true;
+    }
+    return;
+  }
   // extern "C" gives a declaration its linkage, nothing more.
   if (firstWord(statement) == "extern") {
     statement = afterLiteral(afterWord(statement, "extern"));
   }
-  if (declaresNoFunction(statement)) return;
+  if ((inClass && readAlias(statement, *scope)) || readData(statement, inClass ? scope : nullptr) ||
+      declaresNoFunction(statement)) {
+    return;
+  }
   std::optional<Declaration> declaration = parseDeclaration(statement);
-  if (!declaration || !isModuleFunction(*declaration, inClass ? &scope->className : nullptr) ||
+  if (declaration && inClass) readPointee(*declaration, *scope);
+  if (!declaration || !isModuleFunction(*declaration, inClass ? &scope->name : nullptr) ||
       definesMember(statement, declaration->name)) {
     return;
   }
@@ -285,7 +308,8 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   function.name = declaration->name;
   function.type = declaration->returnType;
   function.pyType = lookUp(context_.functionTypes, function.type);
-  if (inClass) function.className = scope->className;
+  if (inClass) function.className = scope->name;
+  function.namespaceName = namespaceName();
   function.stage = FunctionDoc::Stage::kComplete;
   for (const DeclaredParameter& parameter : declaration->parameters) {
     function.parameters.push_back(
@@ -295,27 +319,106 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   records_.addUndocumented(std::move(function));
 }
 
-// A static data member or constant: "static constexpr double kPi = 3.14", "static int count".
-// Returns whether the statement is one; a data member of each object is none.
-bool UndocumentedDeclarations::readAttribute(std::string_view statement, Scope& scope) {
+// The data a statement declares: members of the class `scope` (static data is the class's,
+// a constant among it when initialised const), or the module's variables, outside classes.
+// Returns whether the statement declares data.
+bool UndocumentedDeclarations::readData(std::string_view statement, Scope* scope) {
+  return readDeclaredData(statement, [&](const DeclaredDatum& datum) {
+    std::string pyType = lookUp(context_.functionTypes, datum.type);
+    // A constant is read as its value: "const int" is an int.
+    if (pyType.empty() && firstWord(datum.type) == "const") {
+      pyType = lookUp(context_.functionTypes, std::string(afterWord(datum.type, "const")));
+    }
+    ClassCode::Attribute attribute{std::string(datum.name), std::move(pyType)};
+    if (!scope) {
+      attribute.isVariable = true;
+      attribute.isReadOnly = datum.isReadOnly;
+      return records_.addModuleAttribute(std::move(attribute));
+    }
+    bool isConstant = datum.isStatic && datum.isReadOnly && datum.hasInitializer;
+    attribute.isVariable = datum.isStatic && !isConstant;
+    attribute.isReadOnly = datum.isReadOnly && !isConstant;
+    scope->code.attributes.push_back(std::move(attribute));
+  });
+}
+
+// Keeps the lines of a directive that backslashes continue; at its last, reads the whole.
+void UndocumentedDeclarations::takeDirectiveLine(std::string_view line) {
+  // No constant needs a directive that long: it is only followed to its end.
+  constexpr std::size_t kMaxDirective = 4096;
+  std::string_view text = trimmedRight(line);
+  bool continues = !text.empty() && text.back() == '\\';
+  if (continues) text.remove_suffix(1);
+  if (directive_.size() + text.size() < kMaxDirective) {
+    directive_.append(text).append(" ");
+  } else {
+    directive_.assign(kMaxDirective, ' ');
+  }
+  if (continues) return;
+  if (directive_.size() < kMaxDirective) readMacro(macroDefinition(directive_));
+  directive_.clear();
+}
+
+// A type alias of a class: "typedef const Value* pointer", "using pointer = const Value*".
+bool UndocumentedDeclarations::readAlias(std::string_view statement, Scope& scope) {
   std::string_view word = firstWord(statement);
-  if (word != "static" && word != "constexpr" && word != "inline") return false;
-  std::string_view declarator = trimmedRight(statement.substr(0, statement.find_first_of("={")));
-  if (declarator.find('(') != npos) return false;
-  std::string_view name = lastWord(declarator);
-  std::string_view type = trimmed(declarator.substr(0, declarator.size() - name.size()));
-  for (word = firstWord(type); word == "static" || word == "constexpr" || word == "inline";
-       word = firstWord(type)) {
-    type = afterWord(type, word);
+  if (word == "typedef") {
+    statement = afterWord(statement, word);
+    std::string_view name = lastWord(statement);
+    if (name.empty() || statement.find('(') != npos) return true;
+    scope.aliases[std::string(name)] = trimmed(statement.substr(0, statement.size() - name.size()));
+    return true;
   }
-  if (name.empty() || type.empty()) return true;
-  std::string pyType = lookUp(context_.functionTypes, std::string(type));
-  // A constant is read as its value: "const int" is an int.
-  if (pyType.empty() && firstWord(type) == "const") {
-    pyType = lookUp(context_.functionTypes, std::string(afterWord(type, "const")));
-  }
-  scope.code.attributes.push_back({std::string(name), std::move(pyType)});
+  std::size_t equals = statement.find('=');
+  if (word != "using" || equals == npos) return false;
+  std::string_view name = trimmed(afterWord(statement.substr(0, equals), word));
+  scope.aliases[std::string(name)] = trimmed(statement.substr(equals + 1));
   return true;
+}
+
+// Where the class's operator-> points, through its aliases: "const Value*" is a Value, const.
+void UndocumentedDeclarations::readPointee(const Declaration& declaration, Scope& scope) {
+  if (declaration.name != "operator->" || !declaration.parameters.empty()) return;
+  auto alias = scope.aliases.find(declaration.returnType);
+  std::string_view type = alias == scope.aliases.end() ? declaration.returnType : alias->second;
+  type = trimmedRight(type);
+  if (type.empty() || type.back() != '*') return;
+  type = trimmedRight(type.substr(0, type.size() - 1));
+  scope.code.pointsToConst = firstWord(type) == "const" || lastWord(type) == "const";
+  if (firstWord(type) == "const") type = afterWord(type, "const");
+  if (lastWord(type) == "const") type = trimmedRight(type.substr(0, type.size() - 5));
+  scope.code.pointee = innermostName(type);
+}
+
+void UndocumentedDeclarations::readMacro(std::string_view definition) {
+  std::string_view name;
+  std::string pyType = macroConstantType(definition, macroTypes_, name);
+  if (pyType.empty()) return;
+  macroTypes_[std::string(name)] = pyType;
+  records_.addModuleAttribute({std::string(name), std::move(pyType)});
+}
+
+// The enumerators of the enum closed last, named after `prefix`: its class's, or the module's.
+void UndocumentedDeclarations::takeEnumerators(const std::string& prefix) {
+  if (!scopes_.empty() && scopes_.back().isClass) {
+    return addEnumerators(statement_, prefix, scopes_.back().code.attributes);
+  }
+  std::vector<ClassCode::Attribute> enumerators;
+  addEnumerators(statement_, prefix, enumerators);
+  for (ClassCode::Attribute& enumerator : enumerators) {
+    records_.addModuleAttribute(std::move(enumerator));
+  }
+}
+
+// The named namespaces open here, joined by "::".
+std::string UndocumentedDeclarations::namespaceName() const {
+  std::string joined;
+  for (const Scope& scope : scopes_) {
+    if (scope.isClass || scope.isEnum || scope.name.empty()) continue;
+    if (!joined.empty()) joined += "::";
+    joined += scope.name;
+  }
+  return joined;
 }
 
 }  // namespace nibwell::detail

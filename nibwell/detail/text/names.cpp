@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_set>
 
+#include <nibwell/detail/text/trim.h>
+
 namespace nibwell::detail {
 
 namespace {
@@ -129,6 +131,22 @@ bool isPythonIdentifierCharacter(char c) { return isWordCharacter(c); }
 bool isPythonIdentifier(std::string_view name) {
   std::size_t at = 0;
   return skipIdentifier(name, at) && at == name.size() && !isPythonKeyword(name);
+}
+
+std::string_view firstWord(std::string_view text) {
+  std::size_t end = 0;
+  while (end < text.size() && isPythonIdentifierCharacter(text[end])) ++end;
+  return text.substr(0, end);
+}
+
+std::string_view lastWord(std::string_view text) {
+  std::size_t start = text.size();
+  while (start > 0 && isPythonIdentifierCharacter(text[start - 1])) --start;
+  return text.substr(start);
+}
+
+std::string_view afterWord(std::string_view text, std::string_view word) {
+  return trimmedLeft(text.substr(word.size()));
 }
 
 }  // namespace nibwell::detail

@@ -27,6 +27,13 @@ inline std::string_view innermostName(std::string_view name) {
 bool isPythonIdentifierStart(char c);
 bool isPythonIdentifierCharacter(char c);
 
+// The identifier characters that start `text`, or the empty text.
+std::string_view firstWord(std::string_view text);
+// The identifier characters that end `text`, or the empty text.
+std::string_view lastWord(std::string_view text);
+// `text` after `word`, which starts it, without the white space that follows.
+std::string_view afterWord(std::string_view text, std::string_view word);
+
 }  // namespace nibwell::detail
 
 #endif  // NIBWELL_DETAIL_NAMES_H_

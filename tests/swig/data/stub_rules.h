@@ -1,6 +1,16 @@
 // Each rule of the stub, as SWIG builds it: bases, overloads, operators, null pointers, access,
-// class constants and enumerators.
+// class constants and enumerators, data members, the module's own constants, classes without a
+// constructor, and parameters SWIG renames.
 #include <cstdint>
+
+#define TALLY_LIMIT (4 * 2 + 2)
+#define TALLY_RATE 0.5f
+#define TALLY_NAME "tally"
+#define TALLY_TWICE(x) ((x)*2)
+
+enum Colour { Red, Green };
+enum class Shade { Dark, Light };
+const int kAnswer = 42;
 
 /*!
  * @class Node
@@ -17,6 +27,40 @@ class Node {
    * @function{id} @type{int} @const
    */
   int id() const { return 1; }
+};
+
+/*!
+ * @class Point
+ * @brief Plain data.
+ */
+struct Point {
+  double x = 0, y = 0;
+  const int serial = 7;
+  const Node* near = nullptr;
+};
+
+/*!
+ * @class Shape
+ * @brief Nothing to construct.
+ */
+class Shape {
+ public:
+  virtual ~Shape() {}
+  /*!
+   * @function{area} @type{double} @const
+   */
+  virtual double area() const = 0;
+};
+
+/*!
+ * @class Registry
+ * @brief Made only by itself.
+ */
+class Registry {
+  Registry() {}
+
+ public:
+  static int count() { return 0; }
 };
 
 /*!
@@ -102,6 +146,17 @@ class Counter : public Node {
    * @function{made} @type{int}
    */
   static int made() { return 3; }
+  /*!
+   * @function{shift} @type{int} @const
+   * @param lambda a keyword in Python
+   * @type{int}
+   */
+  int shift(int lambda) const { return lambda; }
+  int step(int, int = 2) const { return 3; }
+  int level() const { return 5; }
+  int level() { return 5; }
+  bool operator<(const Counter& other) const { return false; }
+  enum class Mode { Fast, Slow };
 
  protected:
   /*!
