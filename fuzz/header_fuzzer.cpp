@@ -68,6 +68,16 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
   ReferenceRecords records;
   fuzz::ReferenceScope scope;
   bool known = true;
+  // Whether the bytes a reader took since `start` leave no brace open (the lines of a class body,
+  // of a declaration with a braced default argument); else the count is taken on trust.
+  auto balanced = [&](std::streamoff start) {
+    std::streamoff end =
+        stream.good() ? std::streamoff(stream.tellg()) : static_cast<std::streamoff>(header.size());
+    std::string taken =
+        header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    return std::count(taken.begin(), taken.end(), '{') ==
+           std::count(taken.begin(), taken.end(), '}');
+  };
   std::string line;
   while (std::getline(stream, line)) {
     scope.see(line);
@@ -81,6 +91,7 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
       doc.namespaceName = namespaceOf(scope, known, functionNamespaces, records.functions.size());
       records.functions.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       scope.commentTaken();
+      known = known && balanced(start);
     } else if (kind == "class") {
       // The class reader of the stream constructor, with the documented classes nested in the
       // body, which the set keeps as records of their own after the class.
@@ -100,12 +111,7 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
         records.classes.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       }
       scope.commentTaken();
-      std::streamoff end = stream.good() ? std::streamoff(stream.tellg())
-                                         : static_cast<std::streamoff>(header.size());
-      std::string body =
-          header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-      known = known && std::count(body.begin(), body.end(), '{') ==
-                           std::count(body.begin(), body.end(), '}');
+      known = known && balanced(start);
     }
   }
   return records;

@@ -145,8 +145,10 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
   if (next & kClassTag) {
     readNestedClass(lines, context, {lineNumber, line}, record.name, checks, nested);
   } else if (next & kFunctionTag) {
-    methods.push_back(readFunction(lines, record.name, context, {lineNumber, line}));
+    int openBraces = 0;
+    methods.push_back(readFunction(lines, record.name, context, {lineNumber, line}, &openBraces));
     checks.braces.commentTaken();
+    checks.braces.open(openBraces);
     if (context.undocumented)
       methods.back().isPublic = context.undocumented->functionCommentTaken();
   }

@@ -18,8 +18,10 @@ inline constexpr int kMaxDeclarationLines = 32;
 // outside parentheses, over as many lines as it takes. That last line is given back, so whoever
 // reads on still sees it; the lines before it hold nothing but the declaration (a template head,
 // a return type, a parameter list that goes on) and the call of a macro above it. None where no
-// declaration follows (another comment, a closing brace, a macro line).
-std::optional<Declaration> readDeclaration(LineSource& lines);
+// declaration follows (another comment, a closing brace, a macro line). `openBraces`, when given,
+// is set to the braces that the lines it took open and leave open, inside the parentheses of a
+// default argument ("Settings s = {"): the lines after them close those braces.
+std::optional<Declaration> readDeclaration(LineSource& lines, int* openBraces = nullptr);
 
 // The declaration in `text`, which ends just before its ";" or "{"; none where it is no function
 // declaration.

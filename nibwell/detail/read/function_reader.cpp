@@ -112,12 +112,12 @@ int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNu
 
 // The comment has ended: the signatures are complete, and the declaration after it is read. Its
 // first line is kept as read.
-void complete(LineSource& lines, FunctionDoc& function) {
+void complete(LineSource& lines, FunctionDoc& function, int* openBraces) {
   function.stage = FunctionDoc::Stage::kComplete;
   function.parameters.shrink_to_fit();
   std::string_view declaration;
   if (lines.lookAhead(declaration)) function.cppDeclaration = declaration;
-  function.declaration = readDeclaration(lines);
+  function.declaration = readDeclaration(lines, openBraces);
 }
 
 // No @param can document a parameter that the declaration leaves unnamed; the docstring and the
@@ -190,7 +190,8 @@ bool readComment(LineSource& lines, ReadContext& context, const CommentStart& st
 }  // namespace
 
 FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
-                         CommentStart start) {
+                         CommentStart start, int* openBraces) {
+  if (openBraces) *openBraces = 0;
   FunctionDoc function;
   function.className = std::move(className);
   function.namespaceName = context.namespaceName;
@@ -219,7 +220,7 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   bool ended = closesComment(declaration) || readComment(lines, context, start, function, tags);
   if (reporting) checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
   if (!ended) return function;
-  complete(lines, function);
+  complete(lines, function, openBraces);
   if (reporting) checkDeclaration(context.reporter, tags, function);
   addUnnamedParameters(function, context.parameterTypes);
   return function;

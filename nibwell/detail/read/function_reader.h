@@ -19,9 +19,11 @@ struct CommentStart {
 
 // Reads the function comment whose "/*!" line was read last: the declaration line, then every line
 // through the one that closes the comment, and looks at the line after it. `className` is the
-// enclosing class's name, empty for a free function.
+// enclosing class's name, empty for a free function. `openBraces`, when given, is set to the braces
+// that the lines of the declaration it took opened and the lines after them close (a braced
+// default argument over several lines), for the followers of the code to count.
 FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
-                         CommentStart start);
+                         CommentStart start, int* openBraces = nullptr);
 
 // Reports at the "/*!" of `start` (column 0 when its line is not known).
 void reportAtCommentStart(Reporter& reporter, const CommentStart& start, const char* name,

@@ -158,8 +158,9 @@ UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, R
 
 void UndocumentedDeclarations::see(std::string_view line) {
   code_.startLine(line);
-  // A preprocessor line, with the lines its backslashes continue it on, declares nothing.
-  if (code_.inDirective()) return code_.skipLine();
+  // A preprocessor line, with the lines its backslashes continue it on, declares nothing, nor
+  // does a conditional branch not read.
+  if (code_.skipsLine()) return code_.skipLine();
   CodeToken token;
   while (code_.next(token)) this->token(token);
   if (skippedDepth_ > 0 || statement_.empty()) return;
