@@ -149,9 +149,9 @@ void readSpecifiers(std::string_view prefix, Declaration& declaration) {
   declaration.returnType = normalized(returnType);
 }
 
-// The parts of `text` between the commas outside brackets.
-std::vector<std::string_view> splitAtCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
+// Calls visit(part) for each part of `text` between the commas outside brackets, in order.
+template <typename Visit>
+void forEachPart(std::string_view text, Visit visit) {
   int depth = 0;
   std::size_t start = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -163,12 +163,11 @@ std::vector<std::string_view> splitAtCommas(std::string_view text) {
     } else if ((c == ')' || c == '>' || c == ']' || c == '}') && depth > 0) {
       --depth;
     } else if (c == ',' && depth == 0) {
-      parts.push_back(text.substr(start, at - start));
+      visit(text.substr(start, at - start));
       start = at + 1;
     }
   }
-  parts.push_back(text.substr(start));
-  return parts;
+  visit(text.substr(start));
 }
 
 // The "=" of a default value, or npos.
@@ -245,7 +244,14 @@ DeclaredParameter readParameter(std::string_view text) {
 void readParameters(std::string_view text, std::vector<DeclaredParameter>& parameters) {
   std::string_view inner = trimmed(text);
   if (inner.empty() || inner == "void") return;
-  for (std::string_view part : splitAtCommas(inner)) parameters.push_back(readParameter(part));
+  // Counted first, so that the list holds exactly as many as there are: one that grows by
+  // doubling holds half as much again, and a declaration may have a million.
+  std::size_t count = 0;
+  forEachPart(inner, [&count](std::string_view) { ++count; });
+  parameters.reserve(count);
+  forEachPart(inner, [&parameters](std::string_view part) {
+    parameters.push_back(readParameter(part));
+  });
 }
 
 // Reads what follows the parameter list: qualifiers, a trailing return type, "= delete".

@@ -131,29 +131,32 @@ void addUnnamedParameters(FunctionDoc& function, const TypeTable& parameterTypes
       function.declaration->name != function.name) {
     return;
   }
-  // The position in the declaration of each parameter of the comment; npos for one it lacks.
-  std::vector<std::size_t> positions;
-  for (const ParameterDoc& parameter : function.parameters) {
-    auto match = std::find_if(declared.begin(), declared.end(),
-                              [&](const DeclaredParameter& d) { return d.name == parameter.name; });
-    positions.push_back(match == declared.end()
-                            ? std::string_view::npos
-                            : static_cast<std::size_t>(match - declared.begin()));
+  // Each unnamed parameter goes after the last parameter of the comment that stands before it in
+  // the declaration, and after the unnamed ones before it: `after[i]` is the number of the
+  // comment's parameters that go before the declaration's parameter i.
+  std::vector<std::size_t> after(declared.size(), 0);
+  for (std::size_t j = 0; j < function.parameters.size(); ++j) {
+    auto match = std::find_if(declared.begin(), declared.end(), [&](const DeclaredParameter& d) {
+      return d.name == function.parameters[j].name;
+    });
+    auto position = static_cast<std::size_t>(match - declared.begin());
+    if (position + 1 < declared.size()) after[position + 1] = j + 1;
   }
+  std::vector<ParameterDoc> documented = std::move(function.parameters);
+  function.parameters.clear();
+  function.parameters.reserve(documented.size() + declared.size());
+  std::size_t taken = 0;
   for (std::size_t i = 0; i < declared.size(); ++i) {
+    if (i > 0) after[i] = std::max(after[i], after[i - 1]);
     if (!unnamed(declared[i])) continue;
-    std::size_t at = 0;
-    for (std::size_t j = 0; j < positions.size(); ++j) {
-      if (positions[j] != std::string_view::npos && positions[j] < i) at = j + 1;
-    }
-    auto offset = static_cast<std::ptrdiff_t>(at);
-    function.parameters.insert(function.parameters.begin() + offset,
-                               {unnamedParameterName(function, i),
-                                declared[i].type,
-                                lookUp(parameterTypes, declared[i].type),
-                                {}});
-    positions.insert(positions.begin() + offset, i);
+    for (; taken < after[i]; ++taken) function.parameters.push_back(std::move(documented[taken]));
+    function.parameters.push_back({unnamedParameterName(function, i), declared[i].type,
+                                   lookUp(parameterTypes, declared[i].type), {}});
   }
+  for (; taken < documented.size(); ++taken) {
+    function.parameters.push_back(std::move(documented[taken]));
+  }
+  function.parameters.shrink_to_fit();
 }
 
 // Reads the comment through its end line; false when the header ends first.
