@@ -29,10 +29,14 @@ status=0
 for target in $targets; do
   target_settings "$target" "$work" || exit 2
   corpus="$dir/$target"
-  # The seeds join the corpus once; later campaigns start from what the corpus holds.
+  # The seeds join the corpus once, merged in by the fuzzer (each kept once, named by its
+  # contents); later campaigns start from what the corpus holds.
   if [ ! -d "$corpus" ]; then
     mkdir -p "$corpus"
-    for seed in "${seeds[@]}"; do find "$seed" -type f -exec cp -t "$corpus" {} +; done
+    if [ "${#seeds[@]}" -gt 0 ]; then
+      "$build/${target}_fuzzer" -merge=1 -max_len="${NIBWELL_FUZZ_MAX_LEN:-$max_len}" \
+        "$corpus" "${seeds[@]}" 2>"$dir/$target-merge.log"
+    fi
   fi
   echo "== $target: ${seconds}s on $corpus"
   log="$dir/$target.log"
