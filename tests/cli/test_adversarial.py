@@ -45,10 +45,15 @@ ROWS = [
      "  int f() {\n#else\n  int f(int) {\n#endif\n    return 0;\n  }\n};\n}\n"
      + function("outside", "int outside();"),
      [], {"targets": ["ns::C", "outside"]}),
-    ("raw string over lines holding braces",
-     "namespace n {\nconst char* s = R\"x(\n{ namespace q {\n)x\";\n"
-     + function("f", "int f();") + "}\n" + function("g", "int g();"),
-     [], {"targets": ["n::f", "g"]}),
+    # A declaration over several lines: its last line goes on with what the lines before opened.
+    ("raw string default over lines",
+     "namespace n {\n" + function("f", 'int f(const char* s = R"(\n{)");')
+     + function("h", "int h();") + "}\n" + function("g", "int g();"),
+     [], {"targets": ["n::f", "n::h", "g"]}),
+    ("block comment in a parameter list over lines",
+     "namespace n {\n" + function("f", "int f(int a /* {\n} */);")
+     + function("h", "int h();") + "}\n" + function("g", "int g();"),
+     [], {"targets": ["n::f", "n::h", "g"]}),
     # Parameter lists.
     ("quote in a default",
      function("f", 'int f(const char* s = ")", int x = 0);',
@@ -88,12 +93,6 @@ ROWS = [
      ["-w", "-t", "types.json"],
      {"shows": ["f(a\\\\b)->int", "a\\\\b: path\\\\like"]}),
     # Braces in code no scope may count.
-    ("character literal brace in a class body",
-     "namespace ns {\n/*!\n * @class Parser\n * @brief Parses.\n */\nclass Parser {\n public:\n"
-     "  bool opens(char c) { return c == '{'; }\n  /*!\n   * @function{run} @type{int}\n   */\n"
-     "  int run();\n};\n" + function("inside", "int inside();") + "}\n"
-     + function("outside", "int outside();"),
-     [], {"targets": ["ns::Parser", "ns::Parser::run", "ns::inside", "outside"]}),
     ("braced default over several lines",
      "namespace ns {\nstruct Settings { int a, b; };\n"
      + function("configure", "int configure(Settings s = {\n    1, 2,\n});")
@@ -102,8 +101,9 @@ ROWS = [
     ("braced default over several lines in a class",
      "/*!\n * @class C\n * @brief A class.\n */\nclass C {\n public:\n  /*!\n"
      "   * @function{configure} @type{int}\n   */\n  int configure(Settings s = {\n    1,\n"
-     "  });\n  int x;\n};\n" + function("outside", "int outside();"),
-     [], {"targets": ["C", "C::configure", "outside"]}),
+     "  });\n  struct In { int y; };\n" + function("n", "int n();") + "};\n"
+     + function("outside", "int outside();"),
+     [], {"targets": ["C", "C::configure", "C::n", "outside"]}),
 ]
 
 

@@ -249,9 +249,8 @@ void readParameters(std::string_view text, std::vector<DeclaredParameter>& param
   std::size_t count = 0;
   forEachPart(inner, [&count](std::string_view) { ++count; });
   parameters.reserve(count);
-  forEachPart(inner, [&parameters](std::string_view part) {
-    parameters.push_back(readParameter(part));
-  });
+  forEachPart(inner,
+              [&parameters](std::string_view part) { parameters.push_back(readParameter(part)); });
 }
 
 // Reads what follows the parameter list: qualifiers, a trailing return type, "= delete".

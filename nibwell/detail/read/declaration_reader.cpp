@@ -18,11 +18,9 @@ enum class LineEnd { kOpen, kEnd, kNone };
 // Appends the code of `line`, which the lexer started, to `text`, up to the ";" or "{" that ends
 // the declaration, outside the parentheses and brackets that `depth` counts; a plain comment inside
 // them becomes a space, a line comment ends the code. Sets `closed` where a parenthesis closed at
-// depth 0, and `braces` to the braces the line opens inside them less those it closes. kNone where
-// the line cannot be part of one: a comment outside them, a closing brace.
-LineEnd appendCode(std::string_view line, CodeLexer& code, int& depth, bool& closed, int& braces,
+// depth 0. kNone where the line cannot be part of one: a comment outside them, a closing brace.
+LineEnd appendCode(std::string_view line, CodeLexer& code, int& depth, bool& closed,
                    std::string& text) {
-  braces = 0;
   // The code is appended in runs between comments, most lines in one.
   std::size_t runStart = 0;
   auto appendRun = [&](const CodeToken& token) {
@@ -49,7 +47,6 @@ LineEnd appendCode(std::string_view line, CodeLexer& code, int& depth, bool& clo
     if (c == '(' || c == '[') ++depth;
     if (c == ')' || c == ']') --depth;
     if (depth < 0 || (depth == 0 && c == '}')) return LineEnd::kNone;
-    if (c == '{' || c == '}') braces += c == '{' ? 1 : -1;
     if (depth == 0 && (c == ';' || c == '{')) {
       appendRun(token);
       return LineEnd::kEnd;
@@ -117,15 +114,11 @@ bool isMacroCall(std::string_view code) {
 
 }  // namespace
 
-std::optional<Declaration> readDeclaration(LineSource& lines, int* openBraces) {
+std::optional<Declaration> readDeclaration(LineSource& lines, const LineFollower& taken) {
   std::string text;
   CodeLexer code(kDeclarationMarks);
   int depth = 0;
   bool closed = false;
-  int lineBraces = 0;
-  int takenBraces = 0;
-  if (!openBraces) openBraces = &takenBraces;
-  *openBraces = 0;
   std::string_view line;
   for (int count = 0; count < kMaxDeclarationLines && lines.lookAhead(line); ++count) {
     code.startLine(line);
@@ -140,7 +133,7 @@ std::optional<Declaration> readDeclaration(LineSource& lines, int* openBraces) {
       closed = false;
     }
     std::size_t lineStart = text.size();
-    LineEnd end = appendCode(line, code, depth, closed, lineBraces, text);
+    LineEnd end = appendCode(line, code, depth, closed, text);
     if (end == LineEnd::kEnd) return parseDeclaration(text);
     // Only a line that certainly goes on is taken: one inside the parameter list or after it, a
     // template head, or the return type before the name. Any other stays for whoever reads on.
@@ -149,7 +142,7 @@ std::optional<Declaration> readDeclaration(LineSource& lines, int* openBraces) {
                    isTypeBeforeName(std::string_view(text).substr(lineStart)));
     if (end == LineEnd::kNone || !goesOn) return std::nullopt;
     lines.next(line);
-    *openBraces += lineBraces;
+    if (taken) taken(line);
   }
   return std::nullopt;
 }

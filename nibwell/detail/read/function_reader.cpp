@@ -112,12 +112,12 @@ int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNu
 
 // The comment has ended: the signatures are complete, and the declaration after it is read. Its
 // first line is kept as read.
-void complete(LineSource& lines, FunctionDoc& function, int* openBraces) {
+void complete(LineSource& lines, FunctionDoc& function, const LineFollower& taken) {
   function.stage = FunctionDoc::Stage::kComplete;
   function.parameters.shrink_to_fit();
   std::string_view declaration;
   if (lines.lookAhead(declaration)) function.cppDeclaration = declaration;
-  function.declaration = readDeclaration(lines, openBraces);
+  function.declaration = readDeclaration(lines, taken);
 }
 
 // No @param can document a parameter that the declaration leaves unnamed; the docstring and the
@@ -150,8 +150,10 @@ void addUnnamedParameters(FunctionDoc& function, const TypeTable& parameterTypes
     if (i > 0) after[i] = std::max(after[i], after[i - 1]);
     if (!unnamed(declared[i])) continue;
     for (; taken < after[i]; ++taken) function.parameters.push_back(std::move(documented[taken]));
-    function.parameters.push_back({unnamedParameterName(function, i), declared[i].type,
-                                   lookUp(parameterTypes, declared[i].type), {}});
+    function.parameters.push_back({unnamedParameterName(function, i),
+                                   declared[i].type,
+                                   lookUp(parameterTypes, declared[i].type),
+                                   {}});
   }
   for (; taken < documented.size(); ++taken) {
     function.parameters.push_back(std::move(documented[taken]));
@@ -193,8 +195,7 @@ bool readComment(LineSource& lines, ReadContext& context, const CommentStart& st
 }  // namespace
 
 FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
-                         CommentStart start, int* openBraces) {
-  if (openBraces) *openBraces = 0;
+                         CommentStart start, const LineFollower& taken) {
   FunctionDoc function;
   function.className = std::move(className);
   function.namespaceName = context.namespaceName;
@@ -223,7 +224,7 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   bool ended = closesComment(declaration) || readComment(lines, context, start, function, tags);
   if (reporting) checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
   if (!ended) return function;
-  complete(lines, function, openBraces);
+  complete(lines, function, taken);
   if (reporting) checkDeclaration(context.reporter, tags, function);
   addUnnamedParameters(function, context.parameterTypes);
   return function;

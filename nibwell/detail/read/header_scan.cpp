@@ -80,11 +80,11 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
     CommentKind kind = kindOfComment(lines);
     context.namespaceName = scope.current();
     if (kind == CommentKind::kFunction) {
-      int openBraces = 0;
-      FunctionDoc function = readFunction(lines, "", context, start, &openBraces);
-      records.addFunction(std::move(function));
+      // The scope follows the lines of the declaration the reader takes, after the comment.
       scope.commentTaken();
-      scope.openBlocks(openBraces);
+      FunctionDoc function = readFunction(lines, "", context, start,
+                                          [&scope](std::string_view taken) { scope.see(taken); });
+      records.addFunction(std::move(function));
       if (undocumented) undocumented->functionCommentTaken();
     } else if (kind == CommentKind::kClass) {
       int openBraces = 0;
