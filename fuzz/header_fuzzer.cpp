@@ -68,13 +68,16 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
   ReferenceRecords records;
   fuzz::ReferenceScope scope;
   bool known = true;
-  // Whether the bytes a reader took since `start` leave no brace open (the lines of a class body,
-  // of a declaration with a braced default argument); else the count is taken on trust.
+  // Where the stream stands, after what a reader took.
+  auto end = [&] {
+    return stream.good() ? std::streamoff(stream.tellg())
+                         : static_cast<std::streamoff>(header.size());
+  };
+  // Whether the bytes a class reader took since `start` leave no brace open; else the count is
+  // taken on trust.
   auto balanced = [&](std::streamoff start) {
-    std::streamoff end =
-        stream.good() ? std::streamoff(stream.tellg()) : static_cast<std::streamoff>(header.size());
     std::string taken =
-        header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end() - start));
     return std::count(taken.begin(), taken.end(), '{') ==
            std::count(taken.begin(), taken.end(), '}');
   };
@@ -91,7 +94,16 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
       doc.namespaceName = namespaceOf(scope, known, functionNamespaces, records.functions.size());
       records.functions.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       scope.commentTaken();
-      known = known && balanced(start);
+      // The lines after the comment's "*/" line that the declaration's reader took are code the
+      // scope follows, as if the scan had read them.
+      std::istringstream taken(start < 0 ? std::string()
+                                         : header.substr(static_cast<std::size_t>(start),
+                                                         static_cast<std::size_t>(end() - start)));
+      bool ended = false;
+      for (std::string code; std::getline(taken, code);) {
+        if (ended) scope.see(code);
+        ended = ended || code.find("*/") != std::string::npos;
+      }
     } else if (kind == "class") {
       // The class reader of the stream constructor, with the documented classes nested in the
       // body, which the set keeps as records of their own after the class.
