@@ -204,7 +204,7 @@ class Generator {
 
   // The declaration after a function comment: defaults with quotes, brackets and braces.
   void declaration(const std::string& name) {
-    switch (bytes_.ConsumeIntegralInRange<int>(0, 6)) {
+    switch (bytes_.ConsumeIntegralInRange<int>(0, 7)) {
       case 0:
         line("int " + name + "(int a = 0);");
         break;
@@ -227,10 +227,15 @@ class Generator {
         line("  return a == '{' ? 1 : 0;");
         line("}");
         break;
+      case 6:
+        line("int " + name + "(int a /* {");
+        line("} */);");
+        break;
       default:
+        // The raw string goes on to the line that ends the declaration.
         line("int " + name + "(const char* s = R\"x(");
         line("{ namespace z {");
-        line(")x\");");
+        line("}{)x\");");
         break;
     }
   }
