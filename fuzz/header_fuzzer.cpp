@@ -68,6 +68,19 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
   ReferenceRecords records;
   fuzz::ReferenceScope scope;
   bool known = true;
+  // Where the stream stands, after what a reader took.
+  auto end = [&] {
+    return stream.good() ? std::streamoff(stream.tellg())
+                         : static_cast<std::streamoff>(header.size());
+  };
+  // Whether the bytes a class reader took since `start` leave no brace open; else the count is
+  // taken on trust.
+  auto balanced = [&](std::streamoff start) {
+    std::string taken =
+        header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end() - start));
+    return std::count(taken.begin(), taken.end(), '{') ==
+           std::count(taken.begin(), taken.end(), '}');
+  };
   std::string line;
   while (std::getline(stream, line)) {
     scope.see(line);
@@ -81,6 +94,16 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
       doc.namespaceName = namespaceOf(scope, known, functionNamespaces, records.functions.size());
       records.functions.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       scope.commentTaken();
+      // The lines after the comment's "*/" line that the declaration's reader took are code the
+      // scope follows, as if the scan had read them.
+      std::istringstream taken(start < 0 ? std::string()
+                                         : header.substr(static_cast<std::size_t>(start),
+                                                         static_cast<std::size_t>(end() - start)));
+      bool ended = false;
+      for (std::string code; std::getline(taken, code);) {
+        if (ended) scope.see(code);
+        ended = ended || code.find("*/") != std::string::npos;
+      }
     } else if (kind == "class") {
       // The class reader of the stream constructor, with the documented classes nested in the
       // body, which the set keeps as records of their own after the class.
@@ -100,12 +123,7 @@ ReferenceRecords scanReference(const std::string& header, const Nibwell& set) {
         records.classes.emplace_back(doc, fuzz::functionTypes(), fuzz::parameterTypes());
       }
       scope.commentTaken();
-      std::streamoff end = stream.good() ? std::streamoff(stream.tellg())
-                                         : static_cast<std::streamoff>(header.size());
-      std::string body =
-          header.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-      known = known && std::count(body.begin(), body.end(), '{') ==
-                           std::count(body.begin(), body.end(), '}');
+      known = known && balanced(start);
     }
   }
   return records;

@@ -11,10 +11,20 @@ namespace fuzz {
 
 class ReferenceScope {
  public:
-  // Follows the code of one line, outside comments, literals and preprocessor lines.
+  // Follows the code of one line, outside comments, literals and preprocessor lines, and the
+  // first branch of each conditional whose condition is not "0".
   void see(const std::string& line) {
     std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
-    if (!inComment_ && first != std::string::npos && line[first] == '#') return;
+    bool directive =
+        !inComment_ && !inDirective_ && first != std::string::npos && line[first] == '#';
+    if (directive) conditional(line.substr(first + 1));
+    bool continued = inDirective_;
+    // A backslash at its end continues a preprocessor line on the next.
+    std::size_t last = line.find_last_not_of(" \t\r");
+    inDirective_ = (directive || continued) && last != std::string::npos && line[last] == '\\';
+    if (directive || continued) return;
+    // A branch not read is no code, but its comments are followed.
+    bool code = reading();
     for (std::size_t i = 0; i < line.size(); ++i) {
       char c = line[i];
       if (inComment_) {
@@ -24,8 +34,10 @@ class ReferenceScope {
       } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
         inComment_ = true, ++i;
       } else if (c == '"' || c == '\'') {
-        if (state_ == kExtern) state_ = kExternBlock;
+        if (code && state_ == kExtern) state_ = kExternBlock;
         for (++i; i < line.size() && line[i] != c; ++i) i += line[i] == '\\';
+      } else if (!code) {
+        continue;
       } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
         std::size_t start = i;
         while (i + 1 < line.size() &&
@@ -33,6 +45,10 @@ class ReferenceScope {
           ++i;
         }
         word(line.substr(start, i - start + 1));
+      } else if (state_ == kNamespace && (c == '(' || c == '[')) {
+        ++attributeDepth_;
+      } else if (state_ == kNamespace && (c == ')' || c == ']')) {
+        attributeDepth_ -= attributeDepth_ > 0;
       } else if (c == '{' || c == '}' || c == ';') {
         if (c == '{') stack_.push_back(state_ == kNamespace ? name_ : "");
         if (c == '}' && !stack_.empty()) stack_.pop_back();
@@ -58,18 +74,65 @@ class ReferenceScope {
  private:
   enum State { kNone, kNamespace, kExtern, kExternBlock };
 
+  // Each "#if" pushes whether one of its branches was read; the lines between directives are
+  // read when every conditional around them reads its current branch.
+  void conditional(std::string directive) {
+    std::size_t start = directive.find_first_not_of(" \t");
+    if (start == std::string::npos) return;
+    std::size_t end = start;
+    while (end < directive.size() && (std::isalnum(static_cast<unsigned char>(directive[end])))) {
+      ++end;
+    }
+    std::string word = directive.substr(start, end - start);
+    std::string condition = directive.substr(end, directive.find('/', end) - end);
+    condition.erase(0, condition.find_first_not_of(" \t\r"));
+    condition.erase(condition.find_last_not_of(" \t\r") + 1);
+    bool zero = condition == "0";
+    bool outer = reading();
+    if (word == "if" || word == "ifdef" || word == "ifndef") {
+      branches_.push_back({!outer || !zero, outer && !zero});
+    } else if ((word == "elif" || word == "elifdef" || word == "elifndef" || word == "else") &&
+               !branches_.empty()) {
+      Branch& branch = branches_.back();
+      bool follow = word == "else" || !zero;
+      branch.reading = !branch.taken && follow;
+      branch.taken = branch.taken || branch.reading;
+    } else if (word == "endif" && !branches_.empty()) {
+      branches_.pop_back();
+    }
+  }
+  bool reading() const {
+    for (const Branch& branch : branches_) {
+      if (!branch.reading) return false;
+    }
+    return true;
+  }
+
   void word(const std::string& word) {
     if (word == "namespace") {
-      state_ = kNamespace, name_.clear(), afterColons_ = true;
+      state_ = kNamespace, name_.clear(), afterColons_ = true, attributeDepth_ = 0;
     } else if (word == "extern") {
       state_ = kExtern;
-    } else if (state_ == kNamespace && afterColons_) {
+    } else if (state_ == kNamespace && (attributeDepth_ > 0 || word == "inline" ||
+                                        word == "__attribute__" || word == "__declspec")) {
+      // "a::inline b" names a::b; an attribute is no part of the name.
+    } else if (state_ == kNamespace && (afterColons_ || name_.empty())) {
       name_ += (name_.empty() ? "" : "::") + word;
       afterColons_ = false;
     }
   }
 
+  // Whether a branch of the conditional was read (or none can be, inside a branch not read),
+  // and whether its current branch is read.
+  struct Branch {
+    bool taken;
+    bool reading;
+  };
+
   bool inComment_ = false;
+  bool inDirective_ = false;
+  int attributeDepth_ = 0;
+  std::vector<Branch> branches_;
   State state_ = kNone;
   bool afterColons_ = false;
   std::string name_;

@@ -4,18 +4,18 @@
 # repeatable and its time bounded. A finding stops the script with the fuzzer's report; the input
 # that caused it is saved under the build directory's artifacts/.
 #
-#   NIBWELL_FUZZ_TARGETS   targets to run (default: "header types reader")
+#   NIBWELL_FUZZ_TARGETS   targets to run (default: "header types reader code")
 #   NIBWELL_FUZZ_RUNS      inputs per target (default: 5000 for header, 20000 for the others;
 #                          the header target writes every input to a file and is the slowest)
 #   NIBWELL_FUZZ_MAX_TIME  seconds per target at most (default: 60)
 #   NIBWELL_FUZZ_BUILD_DIR build directory (default: build/fuzz)
 #
-# A long local run of one target: NIBWELL_FUZZ_TARGETS=header NIBWELL_FUZZ_RUNS=10000000 \
-#   NIBWELL_FUZZ_MAX_TIME=1800 fuzz/run.sh
+# A long local run, with a corpus kept from one run to the next: fuzz/campaign.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${NIBWELL_FUZZ_BUILD_DIR:-$root/build/fuzz}"
-targets="${NIBWELL_FUZZ_TARGETS:-header types reader}"
+source "$root/fuzz/targets.sh"
+targets="${NIBWELL_FUZZ_TARGETS:-$all_targets}"
 max_time="${NIBWELL_FUZZ_MAX_TIME:-60}"
 
 NIBWELL_FUZZ_BUILD_DIR="$build" bash "$root/fuzz/build.sh"
@@ -24,29 +24,11 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
 
-# The seeds: the headers and example files of the tests and of the example project; the reader
-# target gets each of them once behind every selector byte.
-header_seeds=("$root/fuzz/seeds/header" "$root/tests/data" "$root/examples/include"
-              "$root/examples/snippets")
-mkdir "$work/types-seeds"
-cp "$root"/fuzz/seeds/types/* "$root"/examples/types.json "$work/types-seeds/"
-types_seeds=("$work/types-seeds")
-mkdir "$work/reader-seeds"
-for file in "$root"/fuzz/seeds/header/* "$root"/tests/data/*/*.h "$root"/examples/include/*.h; do
-  for selector in 0 1 2 3 4 5 6 7 8; do
-    { printf "\\x0$selector"; cat "$file"; } >"$work/reader-seeds/$selector-$(basename "$file")"
-  done
-done
-reader_seeds=("$work/reader-seeds")
+prepare_seeds "$work"
 
 for target in $targets; do
   fuzzer="$build/${target}_fuzzer"
-  case "$target" in
-    header) seeds=("${header_seeds[@]}") dict=header.dict max_len=16384 runs=5000 ;;
-    reader) seeds=("${reader_seeds[@]}") dict=header.dict max_len=16384 runs=20000 ;;
-    types) seeds=("${types_seeds[@]}") dict=types.dict max_len=4096 runs=20000 ;;
-    *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
-  esac
+  target_settings "$target" "$work" || exit 2
   runs="${NIBWELL_FUZZ_RUNS:-$runs}"
   options=(-timeout=10 -rss_limit_mb=2048 "-artifact_prefix=$build/artifacts/$target-")
 
@@ -60,7 +42,7 @@ for target in $targets; do
   echo "== $target: $runs inputs from seed 1 (at most ${max_time}s)"
   mkdir "$work/$target"
   "$fuzzer" "${options[@]}" -seed=1 -runs="$runs" -max_total_time="$max_time" \
-    -max_len="$max_len" -dict="$root/fuzz/$dict" -print_final_stats=1 \
+    -max_len="$max_len" "${dict_options[@]}" -print_final_stats=1 \
     "$work/$target" "${seeds[@]}" 2>"$work/$target.log" \
     || { cat "$work/$target.log" >&2; exit 1; }
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$target.log" || true

@@ -47,8 +47,9 @@ struct ShownText {
   std::string& out;
 
   void fixed(const detail::FixedLine& line) { out += line.shown; }
+  // Names and types, in which a backslash stands for itself.
   void line(std::string_view text) {
-    appendResolved(out, text);
+    out += text;
     out += '\n';
   }
   void text(std::string_view text, detail::Escaping escaping, std::string_view indent) {

@@ -1,6 +1,7 @@
 """The promises of the command under attack: closed descriptors, outputs that fail late, other
-writers that race a run, links swapped during a run, FIFOs where headers are looked for, and
-comments made to be slow or to break the module's source.
+writers that race a run, links swapped during a run, FIFOs where headers are looked for,
+comments made to be slow or to break the module's source, and hostile code around the comments
+(conditionals, raw strings, odd parameter lists and namespace heads).
 
 One table of rows: what the run starts from, its arguments, and the check of its result. What
 it starts from is a header's text (put in h.h) or a function that makes the files; a function
@@ -8,6 +9,7 @@ that must hold the run at a known point runs the command itself and returns the 
 and the row's arguments are then None."""
 
 import os
+import re
 import resource
 import shutil
 import subprocess
@@ -226,6 +228,44 @@ def escapes_kept(result, directory):
         assert "\\xff and \\0, \xe9 and \\xc3\\x28" in source.decode("utf-8")
 
 
+# A type table whose key and value hold a backslash, for the rows that name "types.json".
+TYPES = '{"parameter": {"path\\\\like": "path\\\\like", "int": "int"}}'
+
+
+def function(name, declaration, tags=""):
+    """A function comment and the declaration after it."""
+    return f"/*!\n * @function{{{name}}} @type{{int}}\n{tags} */\n{declaration}\n"
+
+
+def parameter(name, type_):
+    return f" * @param {name} the {name}\n * @type{{{type_}}}\n"
+
+
+def targets(interface):
+    return re.findall(r'%feature\("docstring"\)\n([^\n]*)\n', interface)
+
+
+def code(name, header, options, expected):
+    """A row of hostile code: the header, the options of a run that writes the interface text to
+    standard output, and what that text must hold (`targets`: the directive targets, in any
+    order; `shows`/`hides`: text it holds or not) and what no warning may say (`quiet`)."""
+    def check(result, directory):
+        assert result.returncode == 0, result.stderr
+        interface = result.stdout.decode("utf-8")
+        if "targets" in expected:
+            assert sorted(targets(interface)) == sorted(expected["targets"])
+        for text in expected.get("shows", []):
+            assert text in interface
+        for text in expected.get("hides", []):
+            assert text not in interface
+        warnings = [line for line in result.stderr.decode("utf-8", "replace").splitlines()
+                    if "warning:" in line]
+        for text in expected.get("quiet", []):
+            assert not any(text in line for line in warnings), result.stderr
+    return pytest.param(files(header.encode(), types_json=TYPES.encode()),
+                        [*options, "-o", "-", "h.h"], check, id=name)
+
+
 ROWS = [
     # The new output took descriptor 2, and the warnings went into it.
     pytest.param(with_standard_error_closed, None, exits(0, out_i=WARN_DIRECTIVE),
@@ -266,6 +306,84 @@ ROWS = [
                  b" * @brief byte \\xff and \\0, \\xc3\\xa9 and \\xc3\\x28\n */\nint f();\n",
                  ["-o", "out.i", "--stubs", "s.pyi", "h.h"], escapes_kept,
                  id="escapes of bytes no Python source holds"),
+    # Brace counting follows one branch of each conditional: two heads of one function, one in
+    # each branch, put every later function in the namespace.
+    code("both branches of #if",
+     "namespace lib {\n#if LIB_V2\ninline int version(int a) {\n#else\n"
+     "inline int version(int a, int b) {\n#endif\n  return a;\n}\n"
+     + function("after", "int after();") + "}\n" + function("outside", "int outside();"),
+     [], {"targets": ["lib::after", "outside"]}),
+    code("#if 0 is left out",
+     "#if 0\nnamespace old {\n#endif\n" + function("f", "int f();"),
+     [], {"targets": ["f"]}),
+    code("#else after #if 0 is read",
+     "#if 0\nnamespace a {\n#elif defined(B)\nnamespace b {\n#else\nnamespace c {\n#endif\n"
+     + function("f", "int f();") + "}\n" + function("g", "int g();"),
+     [], {"targets": ["b::f", "g"]}),
+    code("conditional in a class body",
+     "namespace ns {\n/*!\n * @class C\n * @brief A class.\n */\nclass C {\n#ifdef V2\n"
+     "  int f() {\n#else\n  int f(int) {\n#endif\n    return 0;\n  }\n};\n}\n"
+     + function("outside", "int outside();"),
+     [], {"targets": ["ns::C", "outside"]}),
+    # A declaration over several lines: its last line goes on with what the lines before opened.
+    code("raw string default over lines",
+     "namespace n {\n" + function("f", 'int f(const char* s = R"(\n{)");')
+     + function("h", "int h();") + "}\n" + function("g", "int g();"),
+     [], {"targets": ["n::f", "n::h", "g"]}),
+    code("block comment in a parameter list over lines",
+     "namespace n {\n" + function("f", "int f(int a /* {\n} */);")
+     + function("h", "int h();") + "}\n" + function("g", "int g();"),
+     [], {"targets": ["n::f", "n::h", "g"]}),
+    # Parameter lists.
+    code("quote in a default",
+     function("f", 'int f(const char* s = ")", int x = 0);',
+              parameter("s", "const char*") + parameter("x", "int")),
+     ["--style", "sphinx", "-Wno-unmapped-type"],
+     {"shows": ['f(s=\\")\\", x=0)->int'], "quiet": ["parameter"]}),
+    code("function pointer parameter",
+     function("g", "int g(int (*cb)(int, int), int n);",
+              parameter("cb", "int (*)(int, int)") + parameter("n", "int")),
+     ["-Wno-unmapped-type"], {"shows": ["g(cb, n)->int"], "quiet": ["parameter"]}),
+    code("array reference parameter",
+     function("h", "int h(int (&b)[3]);", parameter("b", "int (&)[3]")),
+     ["-Wno-unmapped-type"], {"shows": ["h(b)->int"], "quiet": ["parameter"]}),
+    # Namespaces.
+    code("inline namespace after ::",
+     "namespace outer::inline v2 {\n" + function("a3", "int a3();") + "}\n",
+     [], {"targets": ["outer::v2::a3"]}),
+    code("namespace with __attribute__",
+     'namespace __attribute__((visibility("default"))) vis {\n' + function("f", "int f();")
+     + "}\n",
+     [], {"targets": ["vis::f"]}),
+    code("namespace with [[attribute]]",
+     "namespace [[deprecated]] x {\n" + function("g", "int g();") + "}\n",
+     [], {"targets": ["x::g"]}),
+    code("stray brace ends a namespace head",
+     "namespace d}{\n" + function("g", "int g();") + "}\n",
+     [], {"targets": ["g"]}),
+    # A header of one line without a line feed has no carriage returns either.
+    code("one line, no line feed", "int x;", ["-Wcarriage-return-lines"],
+     {"quiet": ["carriage return"]}),
+    # Comment text.
+    code("lone star before the closing */",
+     "/*!\n * @function{f} @type{int}\n * @brief Text.\n **/\nint f();\n",
+     [], {"shows": ['"    Text."'], "hides": ['"    *"']}),
+    code("backslash in names and types",
+     function("f", "int f(int a);", " * @param a\\b the value\n * @type{path\\like}\n"),
+     ["-w", "-t", "types.json"],
+     {"shows": ["f(a\\\\b)->int", "a\\\\b: path\\\\like"]}),
+    # Braces in code no scope may count.
+    code("braced default over several lines",
+     "namespace ns {\nstruct Settings { int a, b; };\n"
+     + function("configure", "int configure(Settings s = {\n    1, 2,\n});")
+     + function("inside", "int inside();") + "}\n" + function("outside", "int outside();"),
+     [], {"targets": ["ns::configure", "ns::inside", "outside"]}),
+    code("braced default over several lines in a class",
+     "/*!\n * @class C\n * @brief A class.\n */\nclass C {\n public:\n  /*!\n"
+     "   * @function{configure} @type{int}\n   */\n  int configure(Settings s = {\n    1,\n"
+     "  });\n  struct In { int y; };\n" + function("n", "int n();") + "};\n"
+     + function("outside", "int outside();"),
+     [], {"targets": ["C", "C::configure", "C::n", "outside"]}),
 ]
 
 

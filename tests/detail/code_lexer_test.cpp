@@ -105,6 +105,16 @@ const LexCase kCases[] = {
      CodeLexer::Start::kInComment},
 };
 
+// A test's name from its case's name.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) {
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  }
+  return name;
+}
+
 class CodeLexerTest : public testing::TestWithParam<LexCase> {};
 
 TEST_P(CodeLexerTest, SplitsLinesIntoTokens) {
@@ -115,14 +125,7 @@ TEST_P(CodeLexerTest, SplitsLinesIntoTokens) {
   EXPECT_EQ(got, lexCase.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CodeLexerTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LexCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c) {
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CodeLexerTest, testing::ValuesIn(kCases), caseName<LexCase>);
 
 // The header scan's readers take the rest of a comment themselves: the lexer is told, and reads
 // the next line as code.
@@ -140,6 +143,54 @@ TEST(CodeLexer, ASkippedLineKeepsItsComment) {
   lexer.skipLine();
   EXPECT_EQ(lexed(lexer, "two */ {"), "#r[two */]c[ ]m[{]");
 }
+
+struct BranchCase {
+  const char* name;
+  std::vector<std::string> lines;
+  // Each line as a follower sees it: "-" for one it skips (a directive, a branch not read).
+  std::vector<std::string> code;
+};
+
+const BranchCase kBranchCases[] = {
+    {"the first branch is read",
+     {"#if A", "a", "#elif B", "b", "#else", "c", "#endif", "d"},
+     {"-", "a", "-", "-", "-", "-", "-", "d"}},
+    {"#if 0 is left out, the first branch after it read",
+     {"#if 0 // off", "a", "#elifdef B", "b", "#else", "c", "#endif"},
+     {"-", "-", "-", "b", "-", "-", "-"}},
+    {"#else after #if 0", {"#  if 0", "a", "#  else", "b", "#  endif"}, {"-", "-", "-", "b", "-"}},
+    {"a conditional inside a branch not read reads nothing",
+     {"#if 0", "#ifdef A", "a", "#else", "b", "#endif", "#else", "c", "#endif"},
+     {"-", "-", "-", "-", "-", "-", "-", "c", "-"}},
+    {"a conditional inside a branch read",
+     {"#ifndef A", "#if 0", "a", "#endif", "b", "#else", "c", "#endif"},
+     {"-", "-", "-", "-", "b", "-", "-", "-"}},
+    {"a comment in a branch not read hides a directive",
+     {"#if 0", "/*", "#endif", "*/", "#endif", "a"},
+     {"-", "-", "-", "-", "-", "a"}},
+    {"only a plain 0 on the directive's own line is left out",
+     {"#if 0 \\", "  || 1", "a", "#endif"},
+     {"-", "-", "a", "-"}},
+    {"stray directives change nothing", {"#endif", "a", "#else", "b"}, {"-", "a", "-", "b"}},
+};
+
+class ConditionalBranchesTest : public testing::TestWithParam<BranchCase> {};
+
+// Of each preprocessor conditional, the lines of one branch are code.
+TEST_P(ConditionalBranchesTest, GivesTheLinesOfOneBranchAsCode) {
+  const BranchCase& branchCase = GetParam();
+  CodeLexer lexer(kMarks);
+  std::vector<std::string> got;
+  for (const std::string& line : branchCase.lines) {
+    lexer.startLine(line);
+    got.push_back(lexer.skipsLine() ? "-" : line);
+    lexer.skipLine();
+  }
+  EXPECT_EQ(got, branchCase.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConditionalBranchesTest, testing::ValuesIn(kBranchCases),
+                         caseName<BranchCase>);
 
 }  // namespace
 }  // namespace nibwell::detail

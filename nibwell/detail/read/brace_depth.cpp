@@ -12,8 +12,8 @@ BraceDepth::BraceDepth() : code_(kBraces, CodeLexer::Start::kInComment) {}
 
 void BraceDepth::see(std::string_view line) {
   code_.startLine(line);
-  // A macro's braces open nothing here.
-  if (code_.inDirective()) return code_.skipLine();
+  // The braces of a macro, or of a conditional branch not read, open nothing here.
+  if (code_.skipsLine()) return code_.skipLine();
   CodeToken token;
   while (code_.next(token)) {
     if (token.kind == CodeToken::Kind::kMark) depth_ += token.text[0] == '{' ? 1 : -1;

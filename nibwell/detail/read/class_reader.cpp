@@ -145,8 +145,11 @@ bool readBodyLine(LineSource& lines, std::string_view line, std::size_t lineNumb
   if (next & kClassTag) {
     readNestedClass(lines, context, {lineNumber, line}, record.name, checks, nested);
   } else if (next & kFunctionTag) {
-    methods.push_back(readFunction(lines, record.name, context, {lineNumber, line}));
+    // The braces are followed through the lines of the declaration the reader takes.
     checks.braces.commentTaken();
+    methods.push_back(
+        readFunction(lines, record.name, context, {lineNumber, line},
+                     [&checks](std::string_view taken) { checks.braces.see(taken); }));
     if (context.undocumented)
       methods.back().isPublic = context.undocumented->functionCommentTaken();
   }

@@ -46,7 +46,10 @@ std::size_t commentEnd(std::string_view line, std::size_t from) {
 void CodeLexer::startLine(std::string_view line) {
   // A comment that a preprocessor line opened goes on in it: its end belongs to the directive.
   bool continues = directive_ && (directiveGoesOn_ || state_ == State::kComment);
-  directive_ = continues || (state_ == State::kCode && trimmedLeft(line).substr(0, 1) == "#");
+  std::string_view start = trimmedLeft(line);
+  bool opensDirective = !continues && state_ == State::kCode && start.substr(0, 1) == "#";
+  if (opensDirective) branches_.see(start.substr(1));
+  directive_ = continues || opensDirective;
   directiveGoesOn_ = directive_ && endsInBackslash(line);
   line_ = line;
   at_ = 0;

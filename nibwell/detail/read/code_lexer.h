@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include <nibwell/detail/read/conditional_branches.h>
+
 namespace nibwell::detail {
 
 // The characters of the code that a follower takes as tokens of their own (brackets, ";"), with
@@ -44,7 +46,8 @@ struct CodeToken {
 // character and raw string literals (R"x(...)x", with any encoding prefix), and code between them,
 // where a quote between digits separates them ("1'000"). A block comment or a raw string may go
 // on over lines, and a preprocessor line over the lines its backslashes continue it on: the lexer
-// keeps that state from one line to the next. A literal that a line leaves open ends there.
+// keeps that state from one line to the next. A literal that a line leaves open ends there. Of each
+// preprocessor conditional one branch is code (ConditionalBranches says which), the others not.
 class CodeLexer {
  public:
   enum class Start { kInCode, kInComment };
@@ -57,6 +60,12 @@ class CodeLexer {
   // Whether the line started last is a preprocessor line: one whose first character outside a
   // comment is "#", or one that a preprocessor line continues.
   bool inDirective() const { return directive_; }
+  // Whether the line started last is no code the compiler reads: a preprocessor line, or a line of
+  // a conditional's branch that is not read. The followers of the code skip such a line, through
+  // skipLine() so that its comments are still followed.
+  bool skipsLine() const { return directive_ || !readsBranch(); }
+  // Whether the line started last is in a branch of each conditional around it that is read.
+  bool readsBranch() const { return branches_.follows(); }
   // Sets `token` to the next token of the line; false at its end. Inline: the followers call it for
   // every token of every line, and most tokens are plain code or a mark.
   bool next(CodeToken& token) {
@@ -107,6 +116,7 @@ class CodeLexer {
   std::size_t lastSeparator_ = std::string_view::npos;
   std::array<char, kMaxDelimiter> delimiter_{};
   std::size_t delimiterSize_ = 0;
+  ConditionalBranches branches_;
 };
 
 }  // namespace nibwell::detail

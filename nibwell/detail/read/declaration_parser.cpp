@@ -30,12 +30,27 @@ std::string normalized(std::string_view text) {
   return out;
 }
 
-// The position of the bracket that closes the one at `open`, or npos.
+// Where the string or character literal that opens at `at` ends: the position of its closing
+// quote (the end of the text for one left open); `at` itself where no literal opens there. A quote
+// after a digit or a letter separates digits ("1'000").
+std::size_t literalEnd(std::string_view text, std::size_t at) {
+  char quote = text[at];
+  if (quote != '"' && (quote != '\'' || (at > 0 && isWordCharacter(text[at - 1])))) return at;
+  for (++at; at < text.size() && text[at] != quote; ++at) {
+    if (text[at] == '\\') ++at;
+  }
+  return std::min(at, text.size());
+}
+
+// The position of the bracket that closes the one at `open`, or npos. Brackets inside literals
+// (a default value ")") count for nothing.
 std::size_t closingBracket(std::string_view text, std::size_t open) {
   char opening = text[open];
   char closing = opening == '(' ? ')' : opening == '<' ? '>' : opening == '[' ? ']' : '}';
   int depth = 0;
   for (std::size_t at = open; at < text.size(); ++at) {
+    at = literalEnd(text, at);
+    if (at == text.size()) break;
     if (text[at] == opening) ++depth;
     if (text[at] == closing && --depth == 0) return at;
   }
@@ -134,30 +149,25 @@ void readSpecifiers(std::string_view prefix, Declaration& declaration) {
   declaration.returnType = normalized(returnType);
 }
 
-// The parts of `text` between the commas outside brackets.
-std::vector<std::string_view> splitAtCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
+// Calls visit(part) for each part of `text` between the commas outside brackets, in order.
+template <typename Visit>
+void forEachPart(std::string_view text, Visit visit) {
   int depth = 0;
-  char quote = 0;
   std::size_t start = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
+    at = literalEnd(text, at);
+    if (at == text.size()) break;
     char c = text[at];
-    if (quote) {
-      if (c == '\\') ++at;
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '(' || c == '<' || c == '[' || c == '{') {
+    if (c == '(' || c == '<' || c == '[' || c == '{') {
       ++depth;
     } else if ((c == ')' || c == '>' || c == ']' || c == '}') && depth > 0) {
       --depth;
     } else if (c == ',' && depth == 0) {
-      parts.push_back(text.substr(start, at - start));
+      visit(text.substr(start, at - start));
       start = at + 1;
     }
   }
-  parts.push_back(text.substr(start));
-  return parts;
+  visit(text.substr(start));
 }
 
 // The "=" of a default value, or npos.
@@ -183,11 +193,36 @@ bool isTypeWord(std::string_view word) {
   return false;
 }
 
+// Reads a declarator in parentheses, of a pointer or a reference to a function or an array
+// ("int (*cb)(int, int)", "int (&b)[3]"): the name is the word inside, the type the rest. False
+// where the declarator has none.
+bool readNestedDeclarator(std::string_view declarator, DeclaredParameter& parameter) {
+  for (std::size_t open = declarator.find('('); open != npos;
+       open = declarator.find('(', open + 1)) {
+    std::string_view inside = trimmedLeft(declarator.substr(open + 1));
+    if (inside.empty() || (inside[0] != '*' && inside[0] != '&')) continue;
+    std::size_t close = closingBracket(declarator, open);
+    if (close == npos) return false;
+    std::size_t nameEnd = close;
+    while (nameEnd > open && isWhiteSpace(declarator[nameEnd - 1])) --nameEnd;
+    std::size_t nameStart = nameEnd;
+    while (nameStart > open && isWordCharacter(declarator[nameStart - 1])) --nameStart;
+    // "(*const)" names nothing.
+    if (isTypeWord(declarator.substr(nameStart, nameEnd - nameStart))) nameStart = nameEnd;
+    parameter.name = declarator.substr(nameStart, nameEnd - nameStart);
+    parameter.type =
+        normalized(std::string(declarator.substr(0, nameStart)).append(declarator.substr(nameEnd)));
+    return true;
+  }
+  return false;
+}
+
 DeclaredParameter readParameter(std::string_view text) {
   DeclaredParameter parameter;
   std::size_t sign = defaultSign(text);
   if (sign != npos) parameter.defaultValue = trimmed(text.substr(sign + 1));
   std::string_view declarator = trimmed(text.substr(0, std::min(sign, text.size())));
+  if (readNestedDeclarator(declarator, parameter)) return parameter;
   std::string_view extent;
   std::size_t bracket = declarator.find('[');
   if (bracket != npos) {
@@ -209,7 +244,13 @@ DeclaredParameter readParameter(std::string_view text) {
 void readParameters(std::string_view text, std::vector<DeclaredParameter>& parameters) {
   std::string_view inner = trimmed(text);
   if (inner.empty() || inner == "void") return;
-  for (std::string_view part : splitAtCommas(inner)) parameters.push_back(readParameter(part));
+  // Counted first, so that the list holds exactly as many as there are: one that grows by
+  // doubling holds half as much again, and a declaration may have a million.
+  std::size_t count = 0;
+  forEachPart(inner, [&count](std::string_view) { ++count; });
+  parameters.reserve(count);
+  forEachPart(inner,
+              [&parameters](std::string_view part) { parameters.push_back(readParameter(part)); });
 }
 
 // Reads what follows the parameter list: qualifiers, a trailing return type, "= delete".

@@ -114,7 +114,7 @@ bool isMacroCall(std::string_view code) {
 
 }  // namespace
 
-std::optional<Declaration> readDeclaration(LineSource& lines) {
+std::optional<Declaration> readDeclaration(LineSource& lines, const LineFollower& taken) {
   std::string text;
   CodeLexer code(kDeclarationMarks);
   int depth = 0;
@@ -142,6 +142,7 @@ std::optional<Declaration> readDeclaration(LineSource& lines) {
                    isTypeBeforeName(std::string_view(text).substr(lineStart)));
     if (end == LineEnd::kNone || !goesOn) return std::nullopt;
     lines.next(line);
+    if (taken) taken(line);
   }
   return std::nullopt;
 }

@@ -6,11 +6,13 @@ namespace nibwell::detail {
 
 namespace {
 
-// The text of a line that closes the comment, before its "*/", cleaned and trimmed.
+// The text of a line that closes the comment, before its "*/", cleaned and trimmed. A lone "*"
+// (" **/") is decoration, as on the lines before.
 std::string closingLineText(std::string_view line) {
   std::string cleaned;
   cleanLine(beforeCommentEnd(line), cleaned);
   trimInPlace(cleaned);
+  if (cleaned == "*") cleaned.clear();
   return cleaned;
 }
 

@@ -112,12 +112,12 @@ int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNu
 
 // The comment has ended: the signatures are complete, and the declaration after it is read. Its
 // first line is kept as read.
-void complete(LineSource& lines, FunctionDoc& function) {
+void complete(LineSource& lines, FunctionDoc& function, const LineFollower& taken) {
   function.stage = FunctionDoc::Stage::kComplete;
   function.parameters.shrink_to_fit();
   std::string_view declaration;
   if (lines.lookAhead(declaration)) function.cppDeclaration = declaration;
-  function.declaration = readDeclaration(lines);
+  function.declaration = readDeclaration(lines, taken);
 }
 
 // No @param can document a parameter that the declaration leaves unnamed; the docstring and the
@@ -131,29 +131,34 @@ void addUnnamedParameters(FunctionDoc& function, const TypeTable& parameterTypes
       function.declaration->name != function.name) {
     return;
   }
-  // The position in the declaration of each parameter of the comment; npos for one it lacks.
-  std::vector<std::size_t> positions;
-  for (const ParameterDoc& parameter : function.parameters) {
-    auto match = std::find_if(declared.begin(), declared.end(),
-                              [&](const DeclaredParameter& d) { return d.name == parameter.name; });
-    positions.push_back(match == declared.end()
-                            ? std::string_view::npos
-                            : static_cast<std::size_t>(match - declared.begin()));
+  // Each unnamed parameter goes after the last parameter of the comment that stands before it in
+  // the declaration, and after the unnamed ones before it: `after[i]` is the number of the
+  // comment's parameters that go before the declaration's parameter i.
+  std::vector<std::size_t> after(declared.size(), 0);
+  for (std::size_t j = 0; j < function.parameters.size(); ++j) {
+    auto match = std::find_if(declared.begin(), declared.end(), [&](const DeclaredParameter& d) {
+      return d.name == function.parameters[j].name;
+    });
+    auto position = static_cast<std::size_t>(match - declared.begin());
+    if (position + 1 < declared.size()) after[position + 1] = j + 1;
   }
+  std::vector<ParameterDoc> documented = std::move(function.parameters);
+  function.parameters.clear();
+  function.parameters.reserve(documented.size() + declared.size());
+  std::size_t taken = 0;
   for (std::size_t i = 0; i < declared.size(); ++i) {
+    if (i > 0) after[i] = std::max(after[i], after[i - 1]);
     if (!unnamed(declared[i])) continue;
-    std::size_t at = 0;
-    for (std::size_t j = 0; j < positions.size(); ++j) {
-      if (positions[j] != std::string_view::npos && positions[j] < i) at = j + 1;
-    }
-    auto offset = static_cast<std::ptrdiff_t>(at);
-    function.parameters.insert(function.parameters.begin() + offset,
-                               {unnamedParameterName(function, i),
-                                declared[i].type,
-                                lookUp(parameterTypes, declared[i].type),
-                                {}});
-    positions.insert(positions.begin() + offset, i);
+    for (; taken < after[i]; ++taken) function.parameters.push_back(std::move(documented[taken]));
+    function.parameters.push_back({unnamedParameterName(function, i),
+                                   declared[i].type,
+                                   lookUp(parameterTypes, declared[i].type),
+                                   {}});
   }
+  for (; taken < documented.size(); ++taken) {
+    function.parameters.push_back(std::move(documented[taken]));
+  }
+  function.parameters.shrink_to_fit();
 }
 
 // Reads the comment through its end line; false when the header ends first.
@@ -190,7 +195,7 @@ bool readComment(LineSource& lines, ReadContext& context, const CommentStart& st
 }  // namespace
 
 FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& context,
-                         CommentStart start) {
+                         CommentStart start, const LineFollower& taken) {
   FunctionDoc function;
   function.className = std::move(className);
   function.namespaceName = context.namespaceName;
@@ -219,7 +224,7 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   bool ended = closesComment(declaration) || readComment(lines, context, start, function, tags);
   if (reporting) checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
   if (!ended) return function;
-  complete(lines, function);
+  complete(lines, function, taken);
   if (reporting) checkDeclaration(context.reporter, tags, function);
   addUnnamedParameters(function, context.parameterTypes);
   return function;

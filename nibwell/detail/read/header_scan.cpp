@@ -48,8 +48,12 @@ void checkUnreadComment(LineSource& lines, std::string_view line, ReadContext& c
 void checkLineEnds(BufferLineSource& lines, std::string_view firstLine, ReadContext& context) {
   std::string_view rest;
   std::size_t carriageReturn = firstLine.find('\r');
-  // A one-line header with a CRLF line end has its carriage return at the end only.
-  if (lines.lookAhead(rest) || carriageReturn + 1 >= firstLine.size()) return;
+  // A one-line header with a CRLF line end has its carriage return at the end only; one with no
+  // carriage return at all is a header of one line.
+  if (lines.lookAhead(rest) || carriageReturn == std::string_view::npos ||
+      carriageReturn + 1 >= firstLine.size()) {
+    return;
+  }
   context.reporter.report(1, 0, "carriage-return-lines",
                           "the lines of this header end in a carriage return alone: nibwell reads "
                           "lines by their line feeds, so it reads no comment in it");
@@ -76,9 +80,11 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
     CommentKind kind = kindOfComment(lines);
     context.namespaceName = scope.current();
     if (kind == CommentKind::kFunction) {
-      FunctionDoc function = readFunction(lines, "", context, start);
-      records.addFunction(std::move(function));
+      // The scope follows the lines of the declaration the reader takes, after the comment.
       scope.commentTaken();
+      FunctionDoc function = readFunction(lines, "", context, start,
+                                          [&scope](std::string_view taken) { scope.see(taken); });
+      records.addFunction(std::move(function));
       if (undocumented) undocumented->functionCommentTaken();
     } else if (kind == CommentKind::kClass) {
       int openBraces = 0;

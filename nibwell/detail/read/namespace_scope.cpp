@@ -15,8 +15,9 @@ NamespaceScope::NamespaceScope() : code_(kNoMarks) {}
 
 void NamespaceScope::see(std::string_view line) {
   code_.startLine(line);
-  // A preprocessor line is no code of the header's own (a macro's braces open nothing).
-  if (code_.inDirective()) return code_.skipLine();
+  // A preprocessor line is no code of the header's own (a macro's braces open nothing), nor is
+  // a conditional branch not read.
+  if (code_.skipsLine()) return code_.skipLine();
   CodeToken token;
   while (code_.next(token)) {
     if (token.kind == CodeToken::Kind::kCode) code(token.text);
@@ -41,6 +42,8 @@ void NamespaceScope::code(std::string_view code) {
       if (c == '{') open();
       if (c == '}') close();
       if (c == ';') pending_ = Pending::kNothing;
+      if (c == '(' || c == '[') ++attributeDepth_;
+      if ((c == ')' || c == ']') && attributeDepth_ > 0) --attributeDepth_;
       // "a::b": the name goes on after "::", not after anything else.
       nameContinues_ = c == ':';
       ++at;
@@ -53,13 +56,24 @@ void NamespaceScope::word(std::string_view word) {
     pending_ = Pending::kNamespace;
     pendingName_.clear();
     nameContinues_ = true;
+    attributeDepth_ = 0;
   } else if (word == "extern") {
     pending_ = Pending::kExtern;
-  } else if (pending_ == Pending::kNamespace && nameContinues_) {
+  } else if (pending_ == Pending::kNamespace && isNamePart(word)) {
     if (!pendingName_.empty()) pendingName_ += "::";
     pendingName_ += word;
     nameContinues_ = false;
   }
+}
+
+// "namespace a::inline b" names a::b, as SWIG does; an attribute before or after the name
+// ("__attribute__((visibility(\"default\")))", "[[deprecated]]") is no part of it, and the first
+// word after one starts the name.
+bool NamespaceScope::isNamePart(std::string_view word) const {
+  if (attributeDepth_ > 0 || word == "inline" || word == "__attribute__" || word == "__declspec") {
+    return false;
+  }
+  return nameContinues_ || pendingName_.empty();
 }
 
 void NamespaceScope::open() {
@@ -72,11 +86,11 @@ void NamespaceScope::open() {
 }
 
 void NamespaceScope::close() {
-  // A stray brace closes nothing: the scope stays as it is.
+  // A stray brace closes nothing, but ends a namespace's head as any other: the scope stays.
+  pending_ = Pending::kNothing;
   if (opened_.empty()) return;
   current_.resize(opened_.back());
   opened_.pop_back();
-  pending_ = Pending::kNothing;
 }
 
 void NamespaceScope::openBlocks(int count) {

@@ -11,10 +11,11 @@
 namespace nibwell::detail {
 
 // The named namespaces that enclose the code read so far, from the code outside comments,
-// literals and preprocessor lines: "namespace a {", "namespace a::b {", "inline namespace v1 {"
-// (SWIG names those too), the "{" on a later line, and the "}" that closes each. Anonymous
-// namespaces and extern "C" blocks add no name; every other brace (a class, a function body) opens
-// and closes a block of no name.
+// literals, preprocessor lines and conditional branches not read: "namespace a {",
+// "namespace a::b {", "inline namespace v1 {" and "namespace a::inline v2 {" (SWIG names those
+// too), attributes around the name, the "{" on a later line, and the "}" that closes each.
+// Anonymous namespaces and extern "C" blocks add no name; every other brace (a class, a function
+// body) opens and closes a block of no name.
 class NamespaceScope {
  public:
   NamespaceScope();
@@ -32,12 +33,15 @@ class NamespaceScope {
 
   void code(std::string_view code);
   void word(std::string_view word);
+  bool isNamePart(std::string_view word) const;
   void open();
   void close();
 
   CodeLexer code_;
   Pending pending_ = Pending::kNothing;
   bool nameContinues_ = true;
+  // The brackets open in the attributes of the pending namespace.
+  int attributeDepth_ = 0;
   std::string pendingName_;
   // The size of current_ before each open brace, for its closing brace to cut back to.
   std::vector<std::size_t> opened_;

@@ -153,10 +153,10 @@ UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, R
 
 void UndocumentedDeclarations::see(std::string_view line) {
   code_.startLine(line);
-  // A preprocessor line, with the lines its backslashes continue it on, declares no code; a macro
-  // with a constant value is a constant of the module.
-  if (code_.inDirective()) {
-    takeDirectiveLine(line);
+  // A preprocessor line, with the lines its backslashes continue it on, declares no code, nor does
+  // a conditional branch not read; a macro with a constant value is a constant of the module.
+  if (code_.skipsLine()) {
+    if (code_.inDirective() && code_.readsBranch()) takeDirectiveLine(line);
     return code_.skipLine();
   }
   CodeToken token;

@@ -20,10 +20,11 @@ struct SwigLiterals {
     out += line.literal;
     out += "\"\n";
   }
-  // A signature or a parameter's name line: names and types may hold quotes too.
+  // A signature or a parameter's name line: names and types may hold quotes too, and a backslash
+  // in them stands for itself.
   void line(std::string_view text) {
     out += '"';
-    appendLiteralBody(out, text);
+    appendLiteralBody(out, text, Escaping::kVerbatim);
     out += "\\n\"\n";
   }
   void text(std::string_view text, Escaping escaping, std::string_view indent) {

@@ -89,8 +89,8 @@ void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
   appendEscapedLine(out, text.substr(start), escaping, false);
 }
 
-void appendLiteralBody(std::string& out, std::string_view line) {
-  appendEscapedLine(out, line, Escaping::kDocString, true);
+void appendLiteralBody(std::string& out, std::string_view line, Escaping escaping) {
+  appendEscapedLine(out, line, escaping, true);
 }
 
 void appendIndentedLiterals(std::string& out, std::string_view text, Escaping escaping,

@@ -31,10 +31,11 @@ bool swigKeepsBackslash(char escaped);
 // Appends `text` escaped as `escaping` says; other bytes stay as they are.
 void appendEscaped(std::string& out, std::string_view text, Escaping escaping);
 
-// Appends `line` as the body of a literal of an interface file: escaped as kDocString, with each
-// NUL and byte outside a valid UTF-8 sequence shown as "\xHH" (a NUL would end SWIG's literal, and
-// such a byte would make the module's source invalid).
-void appendLiteralBody(std::string& out, std::string_view line);
+// Appends `line` as the body of a literal of an interface file: escaped as `escaping` says, with
+// each NUL and byte outside a valid UTF-8 sequence shown as "\xHH" (a NUL would end SWIG's
+// literal, and such a byte would make the module's source invalid).
+void appendLiteralBody(std::string& out, std::string_view line,
+                       Escaping escaping = Escaping::kDocString);
 
 // Appends the lines of `text` as literals indented by `indent`, one per line, escaped as
 // `escaping` says, bytes shown as appendLiteralBody does: every line but the last ends with \n
