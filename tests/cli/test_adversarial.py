@@ -309,81 +309,81 @@ ROWS = [
     # Brace counting follows one branch of each conditional: two heads of one function, one in
     # each branch, put every later function in the namespace.
     code("both branches of #if",
-     "namespace lib {\n#if LIB_V2\ninline int version(int a) {\n#else\n"
-     "inline int version(int a, int b) {\n#endif\n  return a;\n}\n"
-     + function("after", "int after();") + "}\n" + function("outside", "int outside();"),
-     [], {"targets": ["lib::after", "outside"]}),
+         "namespace lib {\n#if LIB_V2\ninline int version(int a) {\n#else\n"
+         "inline int version(int a, int b) {\n#endif\n  return a;\n}\n"
+         + function("after", "int after();") + "}\n" + function("outside", "int outside();"),
+         [], {"targets": ["lib::after", "outside"]}),
     code("#if 0 is left out",
-     "#if 0\nnamespace old {\n#endif\n" + function("f", "int f();"),
-     [], {"targets": ["f"]}),
+         "#if 0\nnamespace old {\n#endif\n" + function("f", "int f();"),
+         [], {"targets": ["f"]}),
     code("#else after #if 0 is read",
-     "#if 0\nnamespace a {\n#elif defined(B)\nnamespace b {\n#else\nnamespace c {\n#endif\n"
-     + function("f", "int f();") + "}\n" + function("g", "int g();"),
-     [], {"targets": ["b::f", "g"]}),
+         "#if 0\nnamespace a {\n#elif defined(B)\nnamespace b {\n#else\nnamespace c {\n#endif\n"
+         + function("f", "int f();") + "}\n" + function("g", "int g();"),
+         [], {"targets": ["b::f", "g"]}),
     code("conditional in a class body",
-     "namespace ns {\n/*!\n * @class C\n * @brief A class.\n */\nclass C {\n#ifdef V2\n"
-     "  int f() {\n#else\n  int f(int) {\n#endif\n    return 0;\n  }\n};\n}\n"
-     + function("outside", "int outside();"),
-     [], {"targets": ["ns::C", "outside"]}),
+         "namespace ns {\n/*!\n * @class C\n * @brief A class.\n */\nclass C {\n#ifdef V2\n"
+         "  int f() {\n#else\n  int f(int) {\n#endif\n    return 0;\n  }\n};\n}\n"
+         + function("outside", "int outside();"),
+         [], {"targets": ["ns::C", "outside"]}),
     # A declaration over several lines: its last line goes on with what the lines before opened.
     code("raw string default over lines",
-     "namespace n {\n" + function("f", 'int f(const char* s = R"(\n{)");')
-     + function("h", "int h();") + "}\n" + function("g", "int g();"),
-     [], {"targets": ["n::f", "n::h", "g"]}),
+         "namespace n {\n" + function("f", 'int f(const char* s = R"(\n{)");')
+         + function("h", "int h();") + "}\n" + function("g", "int g();"),
+         [], {"targets": ["n::f", "n::h", "g"]}),
     code("block comment in a parameter list over lines",
-     "namespace n {\n" + function("f", "int f(int a /* {\n} */);")
-     + function("h", "int h();") + "}\n" + function("g", "int g();"),
-     [], {"targets": ["n::f", "n::h", "g"]}),
+         "namespace n {\n" + function("f", "int f(int a /* {\n} */);")
+         + function("h", "int h();") + "}\n" + function("g", "int g();"),
+         [], {"targets": ["n::f", "n::h", "g"]}),
     # Parameter lists.
     code("quote in a default",
-     function("f", 'int f(const char* s = ")", int x = 0);',
-              parameter("s", "const char*") + parameter("x", "int")),
-     ["--style", "sphinx", "-Wno-unmapped-type"],
-     {"shows": ['f(s=\\")\\", x=0)->int'], "quiet": ["parameter"]}),
+         function("f", 'int f(const char* s = ")", int x = 0);',
+                  parameter("s", "const char*") + parameter("x", "int")),
+         ["--style", "sphinx", "-Wno-unmapped-type"],
+         {"shows": ['f(s=\\")\\", x=0)->int'], "quiet": ["parameter"]}),
     code("function pointer parameter",
-     function("g", "int g(int (*cb)(int, int), int n);",
-              parameter("cb", "int (*)(int, int)") + parameter("n", "int")),
-     ["-Wno-unmapped-type"], {"shows": ["g(cb, n)->int"], "quiet": ["parameter"]}),
+         function("g", "int g(int (*cb)(int, int), int n);",
+                  parameter("cb", "int (*)(int, int)") + parameter("n", "int")),
+         ["-Wno-unmapped-type"], {"shows": ["g(cb, n)->int"], "quiet": ["parameter"]}),
     code("array reference parameter",
-     function("h", "int h(int (&b)[3]);", parameter("b", "int (&)[3]")),
-     ["-Wno-unmapped-type"], {"shows": ["h(b)->int"], "quiet": ["parameter"]}),
+         function("h", "int h(int (&b)[3]);", parameter("b", "int (&)[3]")),
+         ["-Wno-unmapped-type"], {"shows": ["h(b)->int"], "quiet": ["parameter"]}),
     # Namespaces.
     code("inline namespace after ::",
-     "namespace outer::inline v2 {\n" + function("a3", "int a3();") + "}\n",
-     [], {"targets": ["outer::v2::a3"]}),
+         "namespace outer::inline v2 {\n" + function("a3", "int a3();") + "}\n",
+         [], {"targets": ["outer::v2::a3"]}),
     code("namespace with __attribute__",
-     'namespace __attribute__((visibility("default"))) vis {\n' + function("f", "int f();")
-     + "}\n",
-     [], {"targets": ["vis::f"]}),
+         'namespace __attribute__((visibility("default"))) vis {\n' + function("f", "int f();")
+         + "}\n",
+         [], {"targets": ["vis::f"]}),
     code("namespace with [[attribute]]",
-     "namespace [[deprecated]] x {\n" + function("g", "int g();") + "}\n",
-     [], {"targets": ["x::g"]}),
+         "namespace [[deprecated]] x {\n" + function("g", "int g();") + "}\n",
+         [], {"targets": ["x::g"]}),
     code("stray brace ends a namespace head",
-     "namespace d}{\n" + function("g", "int g();") + "}\n",
-     [], {"targets": ["g"]}),
+         "namespace d}{\n" + function("g", "int g();") + "}\n",
+         [], {"targets": ["g"]}),
     # A header of one line without a line feed has no carriage returns either.
     code("one line, no line feed", "int x;", ["-Wcarriage-return-lines"],
-     {"quiet": ["carriage return"]}),
+         {"quiet": ["carriage return"]}),
     # Comment text.
     code("lone star before the closing */",
-     "/*!\n * @function{f} @type{int}\n * @brief Text.\n **/\nint f();\n",
-     [], {"shows": ['"    Text."'], "hides": ['"    *"']}),
+         "/*!\n * @function{f} @type{int}\n * @brief Text.\n **/\nint f();\n",
+         [], {"shows": ['"    Text."'], "hides": ['"    *"']}),
     code("backslash in names and types",
-     function("f", "int f(int a);", " * @param a\\b the value\n * @type{path\\like}\n"),
-     ["-w", "-t", "types.json"],
-     {"shows": ["f(a\\\\b)->int", "a\\\\b: path\\\\like"]}),
+         function("f", "int f(int a);", " * @param a\\b the value\n * @type{path\\like}\n"),
+         ["-w", "-t", "types.json"],
+         {"shows": ["f(a\\\\b)->int", "a\\\\b: path\\\\like"]}),
     # Braces in code no scope may count.
     code("braced default over several lines",
-     "namespace ns {\nstruct Settings { int a, b; };\n"
-     + function("configure", "int configure(Settings s = {\n    1, 2,\n});")
-     + function("inside", "int inside();") + "}\n" + function("outside", "int outside();"),
-     [], {"targets": ["ns::configure", "ns::inside", "outside"]}),
+         "namespace ns {\nstruct Settings { int a, b; };\n"
+         + function("configure", "int configure(Settings s = {\n    1, 2,\n});")
+         + function("inside", "int inside();") + "}\n" + function("outside", "int outside();"),
+         [], {"targets": ["ns::configure", "ns::inside", "outside"]}),
     code("braced default over several lines in a class",
-     "/*!\n * @class C\n * @brief A class.\n */\nclass C {\n public:\n  /*!\n"
-     "   * @function{configure} @type{int}\n   */\n  int configure(Settings s = {\n    1,\n"
-     "  });\n  struct In { int y; };\n" + function("n", "int n();") + "};\n"
-     + function("outside", "int outside();"),
-     [], {"targets": ["C", "C::configure", "C::n", "outside"]}),
+         "/*!\n * @class C\n * @brief A class.\n */\nclass C {\n public:\n  /*!\n"
+         "   * @function{configure} @type{int}\n   */\n  int configure(Settings s = {\n    1,\n"
+         "  });\n  struct In { int y; };\n" + function("n", "int n();") + "};\n"
+         + function("outside", "int outside();"),
+         [], {"targets": ["C", "C::configure", "C::n", "outside"]}),
 ]
 
 
