@@ -1,4 +1,6 @@
-"""Warnings: one small header per kind, the exact lines printed, and the switches that set them."""
+"""Warnings: one small header per kind, the exact text printed (each warning's line, the source
+line with a caret under the place, suggestions and notes), the switches that set them, colour,
+and the JSON and SARIF documents."""
 
 import os
 import re
@@ -10,85 +12,152 @@ import pytest
 PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 
+# The expected text of each warning name's header: a line that starts with LINE:COLUMN is
+# preceded by the header's name.
 CASES = {
     "missing-example": (
         "/*!\n * @function{f} @type{int}\n * @PythonExample{typo.py}\n */\nint f();\n",
-        ["3:4: warning: example file './typo.py' does not exist: "
-         "its Example section will be empty"],
+        """\
+3:4: warning: example file './typo.py' does not exist: its Example section will be empty [-Wmissing-example]
+    3 |  * @PythonExample{typo.py}
+      |    ^~~~~~~~~~~~~~
+""",
     ),
     "missing-type": (
         "/*!\n * @function{f}\n * @param x the x\n * @param y the y\n * @type{int}\n */\n"
         "void f(int x, int y);\n",
-        ["3:4: warning: parameter 'x' has no @type line after its description: "
-         "the docstring shows it without a type"],
+        """\
+3:4: warning: parameter 'x' has no @type line after its description: the docstring shows it without a type [-Wmissing-type]
+    3 |  * @param x the x
+      |    ^~~~~~~~
+7:6: note: the declaration gives 'x' the type 'int': write @type{int} on the line after its description
+    7 | void f(int x, int y);
+      |      ^
+""",
     ),
     "unmapped-type": (
         "/*!\n * @function{f} @type{Widget}\n * @param w the widget\n * @type{const Widget&}\n */\n"
         "Widget f(const Widget& w);\n",
-        ["2:17: warning: return type 'Widget' is not in the function type table: "
-         "the signature shows the C++ type",
-         "4:4: warning: parameter type 'const Widget&' is not in the parameter type table: "
-         "the docstring shows the C++ type"],
+        """\
+2:17: warning: return type 'Widget' is not in the function type table: the signature shows the C++ type [-Wunmapped-type]
+    2 |  * @function{f} @type{Widget}
+      |                 ^~~~~
+4:4: warning: parameter type 'const Widget&' is not in the parameter type table: the docstring shows the C++ type [-Wunmapped-type]
+    4 |  * @type{const Widget&}
+      |    ^~~~~
+""",
     ),
     "early-class-end": (
         "/*!\n * @class Shape\n */\nclass Shape {\n  enum Kind { round, square };\n"
         "  /*!\n   * @function{area} @type{double}\n   */\n  double area();\n",
-        ["5:29: warning: this \"};\" closes a nested block, and the header ends before the one of "
-         "class 'Shape': the class takes the rest of the header"],
+        """\
+5:29: warning: this "};" closes a nested block, and the header ends before the one of class 'Shape': the class takes the rest of the header [-Wearly-class-end]
+    5 |   enum Kind { round, square };
+      |                             ^~
+""",
     ),
     "text-dropped": (
         "/*!\n * @function{f}\n * @brief Ask for help.\n * Mail support@example.com.\n"
-        " * @see g\n */\nvoid f();\n",
-        ["4:4: warning: 'Mail support@example.com.' belongs to no section: "
-         "the line is left out of the docstring",
-         "5:4: warning: '@see g' belongs to no section: the line is left out of the docstring"],
+        " * @see g\n * @retrun nothing\n */\nvoid f();\n",
+        """\
+4:4: warning: 'Mail support@example.com.' belongs to no section: the line is left out of the docstring [-Wtext-dropped]
+    4 |  * Mail support@example.com.
+      |    ^~~~~~~~~~~~~~~~~~~~~~~~~
+5:4: warning: '@see g' belongs to no section: the line is left out of the docstring [-Wtext-dropped]
+    5 |  * @see g
+      |    ^~~~~~
+5:4: note: '@see' is not a tag: the tags are @param, @brief, @note, @return, @PythonExample, @CppExample, @type, @class, @function, @NibwellIgnore
+    5 |  * @see g
+      |    ^~~~
+6:4: warning: '@retrun nothing' belongs to no section: the line is left out of the docstring [-Wtext-dropped]
+    6 |  * @retrun nothing
+      |    ^~~~~~~~~~~~~~~
+6:4: note: did you mean '@return'?
+    6 |  * @retrun nothing
+      |    ^~~~~~~
+      |    @return
+""",
     ),
     "missing-name": (
         "/*!\n * @function @type{int}\n */\n/*!\n * @class\n */\nclass X {};\n",
-        ["2:4: warning: function comment without a name: no docstring is written for it",
-         "5:4: warning: class comment without a name: no docstring is written for it"],
+        """\
+2:4: warning: function comment without a name: no docstring is written for it [-Wmissing-name]
+    2 |  * @function @type{int}
+      |    ^~~~~~~~~
+5:4: warning: class comment without a name: no docstring is written for it [-Wmissing-name]
+    5 |  * @class
+      |    ^~~~~~
+""",
     ),
     "invalid-target": (
         "/*!\n * @class Shape : public Base\n */\nclass Shape : public Base {};\n",
-        ["2:4: warning: 'Shape : public Base' is not a name SWIG can document: write the class "
-         "name alone; no docstring is written for it"],
+        """\
+2:4: warning: 'Shape : public Base' is not a name SWIG can document: write the class name alone; no docstring is written for it [-Winvalid-target]
+    2 |  * @class Shape : public Base
+      |    ^~~~~~
+""",
     ),
     "class-description-replaced": (
         "/*!\n * @class Shape\n * @brief A shape.\n */\nclass Shape {\n"
         "  /*!\n   * @brief The count.\n   */\n  int count;\n};\n",
-        ["7:6: warning: @brief outside a method comment replaces the description of class "
-         "'Shape'"],
+        """\
+7:6: warning: @brief outside a method comment replaces the description of class 'Shape' [-Wclass-description-replaced]
+    7 |    * @brief The count.
+      |      ^~~~~~
+""",
     ),
     "duplicate-tag": (
         "/*!\n * @function{f} @type{int}\n * @brief First.\n * @return one\n"
         " * @brief Second.\n * @return two\n */\nint f();\n",
-        ["5:4: warning: a second @brief in this comment replaces the description",
-         "6:4: warning: a second @return in this comment replaces the Returns section"],
+        """\
+5:4: warning: a second @brief in this comment replaces the description [-Wduplicate-tag]
+    5 |  * @brief Second.
+      |    ^~~~~~
+6:4: warning: a second @return in this comment replaces the Returns section [-Wduplicate-tag]
+    6 |  * @return two
+      |    ^~~~~~~
+""",
     ),
     "unterminated-comment": (
         "/*!\n * @function{f}\n * @brief Never closed.\n",
-        ["1:1: warning: the header ends inside this comment: the docstring of 'f' keeps what "
-         "was read, without its signature"],
+        """\
+1:1: warning: the header ends inside this comment: the docstring of 'f' keeps what was read, without its signature [-Wunterminated-comment]
+    1 | /*!
+      | ^~~
+""",
     ),
     "unread-comment": (
         "/**\n * @function{f} @type{int}\n */\nint f();\n"
         "  /// @class Shape\nclass Shape {};\n/** An ordinary comment. */\n",
-        ["1:1: warning: a comment that opens with \"/**\" is not read: open it with \"/*!\" for "
-         "its @function to be documented",
-         "5:3: warning: a comment that opens with \"///\" is not read: open it with \"/*!\" for "
-         "its @class to be documented"],
+        """\
+1:1: warning: a comment that opens with "/**" is not read: open it with "/*!" for its @function to be documented [-Wunread-comment]
+    1 | /**
+      | ^~~
+5:3: warning: a comment that opens with "///" is not read: open it with "/*!" for its @class to be documented [-Wunread-comment]
+    5 |   /// @class Shape
+      |   ^~~
+""",
     ),
     "carriage-return-lines": (
         "/*!\r * @function{f} @type{int}\r */\rint f();\r",
-        ["1:1: warning: the lines of this header end in a carriage return alone: nibwell reads "
-         "lines by their line feeds, so it reads no comment in it"],
+        """\
+1:1: warning: the lines of this header end in a carriage return alone: nibwell reads lines by their line feeds, so it reads no comment in it [-Wcarriage-return-lines]
+    1 | /*!<U+000D> * @function{f} @type{int}<U+000D> */<U+000D>int f();
+      | ^
+""",
     ),
     # The comment and the declaration after it drift apart.
     "name-mismatch": (
         "/*!\n * @function{area} @type{double}\n * @brief Area.\n */\n"
         "int perimeter(int w, int h);\n",
-        ["2:4: warning: @function{area} is followed by the declaration of 'perimeter': SWIG "
-         "attaches this docstring to 'area', not to 'perimeter'"],
+        """\
+2:4: warning: @function{area} is followed by the declaration of 'perimeter': SWIG attaches this docstring to 'area', not to 'perimeter' [-Wname-mismatch]
+    2 |  * @function{area} @type{double}
+      |    ^~~~~~~~~
+5:5: note: 'perimeter' is declared here
+    5 | int perimeter(int w, int h);
+      |     ^~~~~~~~~
+""",
     ),
     "param-mismatch": (
         "/*!\n * @function{scale}\n * @param x the x\n * @type{double}\n"
@@ -100,37 +169,98 @@ CASES = {
         "/*!\n * @function{load} @type{int}\n */\nint load(FILE*);\n"
         "/*!\n * @class V\n */\nclass V {\n public:\n"
         "  /*!\n   * @function{f} @type{int}\n   * @param y the y\n   * @type{int}\n   */\n"
-        "  int f(int, int y);\n};\n",
-        ["5:4: warning: the declaration of 'scale' has no parameter 'z': the docstring "
-         "documents a parameter that does not exist",
-         "2:4: warning: parameter 'y' of the declaration of 'scale' has no @param: the "
-         "docstring leaves it out",
-         "14:4: warning: parameter 'a' is documented out of the declaration's order: 'swap' "
-         "takes its parameters in another order",
-         "20:4: warning: parameter 1 of the declaration of 'load' has no name: no @param can "
-         "document it, and the docstring and the stub call it 'arg1'",
-         "29:6: warning: parameter 1 of the declaration of 'f' has no name: no @param can "
-         "document it, and the docstring and the stub call it 'arg2'"],
+        "  int f(int, int y);\n};\n"
+        "/*!\n * @function{area} @type{double}\n * @param widht the width\n * @type{double}\n"
+        " * @param height the height\n * @type{double}\n */\n"
+        "double area(double width, double height);\n",
+        """\
+2:4: warning: parameter 'y' of the declaration of 'scale' has no @param: the docstring leaves it out [-Wparam-mismatch]
+    2 |  * @function{scale}
+      |    ^~~~~~~~~
+8:6: note: 'scale' is declared here
+    8 | void scale(double x,
+      |      ^~~~~
+5:4: warning: the declaration of 'scale' has no parameter 'z': the docstring documents a parameter that does not exist [-Wparam-mismatch]
+    5 |  * @param z the z
+      |    ^~~~~~~~
+8:6: note: 'scale' is declared here
+    8 | void scale(double x,
+      |      ^~~~~
+14:4: warning: parameter 'a' is documented out of the declaration's order: 'swap' takes its parameters in another order [-Wparam-mismatch]
+   14 |  * @param a the a
+      |    ^~~~~~~~
+17:1: note: 'swap' is declared here
+   17 | template <typename T>
+      | ^
+20:4: warning: parameter 1 of the declaration of 'load' has no name: no @param can document it, and the docstring and the stub call it 'arg1' [-Wparam-mismatch]
+   20 |  * @function{load} @type{int}
+      |    ^~~~~~~~~
+22:5: note: 'load' is declared here
+   22 | int load(FILE*);
+      |     ^~~~
+29:6: warning: parameter 1 of the declaration of 'f' has no name: no @param can document it, and the docstring and the stub call it 'arg2' [-Wparam-mismatch]
+   29 |    * @function{f} @type{int}
+      |      ^~~~~~~~~
+33:7: note: 'f' is declared here
+   33 |   int f(int, int y);
+      |       ^
+36:4: warning: parameter 'width' of the declaration of 'area' has no @param: the docstring leaves it out [-Wparam-mismatch]
+   36 |  * @function{area} @type{double}
+      |    ^~~~~~~~~
+42:8: note: 'area' is declared here
+   42 | double area(double width, double height);
+      |        ^~~~
+37:4: warning: the declaration of 'area' has no parameter 'widht': the docstring documents a parameter that does not exist [-Wparam-mismatch]
+   37 |  * @param widht the width
+      |    ^~~~~~~~~~~~
+37:11: note: did you mean 'width'?
+   37 |  * @param widht the width
+      |           ^~~~~
+      |           width
+42:8: note: 'area' is declared here
+   42 | double area(double width, double height);
+      |        ^~~~
+""",
     ),
     "const-mismatch": (
         "/*!\n * @class Shape\n */\nclass Shape {\n public:\n"
         "  /*!\n   * @function{area} @type{double} @const\n   */\n  double area();\n"
         "  /*!\n   * @function{width} @type{double}\n   */\n"
         "  virtual double width() const override;\n};\n",
-        ["7:36: warning: @const says 'area' is const, but its declaration is not: the C++ "
-         "signature is wrong",
-         "11:6: warning: the declaration of 'width' is const, but the comment has no @const: "
-         "the C++ signature is wrong"],
+        """\
+7:36: warning: @const says 'area' is const, but its declaration is not: the C++ signature is wrong [-Wconst-mismatch]
+    7 |    * @function{area} @type{double} @const
+      |                                    ^~~~~~
+9:10: note: 'area' is declared here
+    9 |   double area();
+      |          ^~~~
+11:6: warning: the declaration of 'width' is const, but the comment has no @const: the C++ signature is wrong [-Wconst-mismatch]
+   11 |    * @function{width} @type{double}
+      |      ^~~~~~~~~
+13:18: note: 'width' is declared here
+   13 |   virtual double width() const override;
+      |                  ^~~~~
+""",
     ),
     "duplicate-param": (
         "/*!\n * @function{f}\n * @param a the a\n * @type{int}\n * @param a again\n"
         " * @type{int}\n */\nvoid f(int a);\n",
-        ["5:4: warning: parameter 'a' is documented a second time: the docstring lists it twice"],
+        """\
+5:4: warning: parameter 'a' is documented a second time: the docstring lists it twice [-Wduplicate-param]
+    5 |  * @param a again
+      |    ^~~~~~~~
+3:4: note: it is first documented here
+    3 |  * @param a the a
+      |    ^~~~~~~~
+""",
     ),
     "missing-declaration": (
         "/*!\n * @function{f}\n */\n#define f() 1\n",
-        ["1:1: warning: no function declaration follows the comment of 'f': nothing checks its "
-         "name and parameters, and SWIG attaches the docstring by name alone"],
+        """\
+1:1: warning: no function declaration follows the comment of 'f': nothing checks its name and parameters, and SWIG attaches the docstring by name alone [-Wmissing-declaration]
+    1 | /*!
+      | ^~~
+""",
     ),
     # Once per comment, at its first such byte (\udce9 is written as the Latin-1 byte \xe9);
     # the code outside the comments is not their text.
@@ -139,8 +269,14 @@ CASES = {
         "const char* kName = \"caf\udce9\";\n"
         "/*!\n * @class Shape\n * @brief A sh\udce9pe. */\nclass Shape {\n"
         "  const char* label = \"\udce9\";\n};\n",
-        [f"{place}: warning: this comment holds a NUL byte or a byte that is not UTF-8 (\\xe9): "
-         "such bytes are written as \\xHH escapes" for place in ("3:19", "10:15")],
+        """\
+3:19: warning: this comment holds a NUL byte or a byte that is not UTF-8 (\\xe9): such bytes are written as \\xHH escapes [-Wescaped-bytes]
+    3 |  * @brief Says caf<E9>
+      |                   ^~~~
+10:15: warning: this comment holds a NUL byte or a byte that is not UTF-8 (\\xe9): such bytes are written as \\xHH escapes [-Wescaped-bytes]
+   10 |  * @brief A sh<E9>pe. */
+      |               ^~~~
+""",
     ),
 }
 
@@ -148,6 +284,10 @@ CASES = {
 def run(*arguments, cwd):
     return subprocess.run([PROGRAM, *map(str, arguments)], cwd=cwd, capture_output=True,
                           text=True, check=False)
+
+
+def expected_text(name, header):
+    return re.sub(r"^(?=\d+:\d+: )", header + ":", CASES[name][1], flags=re.MULTILINE)
 
 
 def write_header(directory, name):
@@ -160,8 +300,7 @@ def test_each_warning_is_reported_where_it_happens(tmp_path, name):
     header = write_header(tmp_path, name)
     result = run("-o", "out.i", header, cwd=tmp_path)
     assert result.returncode == 0
-    assert result.stderr.splitlines() == [
-        f"{header}:{line} [-W{name}]" for line in CASES[name][1]]
+    assert result.stderr == expected_text(name, header)
     # Warnings never change what is written.
     quiet = run("-w", "-o", "quiet.i", header, cwd=tmp_path)
     assert (quiet.returncode, quiet.stderr) == (0, "")
@@ -208,7 +347,7 @@ def test_no_name_turns_one_warning_off_and_name_turns_it_on_again(tmp_path):
     header = write_header(tmp_path, "duplicate-tag")
     assert run("-Wno-duplicate-tag", header, cwd=tmp_path).stderr == ""
     result = run("-Wno-duplicate-tag", "-Wduplicate-tag", header, cwd=tmp_path)
-    assert len(result.stderr.splitlines()) == 2
+    assert result.stderr == expected_text("duplicate-tag", header)
     # Another warning stays on.
     header = write_header(tmp_path, "missing-type")
     assert "[-Wmissing-type]" in run("-Wno-duplicate-tag", header, cwd=tmp_path).stderr

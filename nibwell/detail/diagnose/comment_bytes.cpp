@@ -35,7 +35,8 @@ void checkCommentBytes(Reporter& reporter, const CommentStart& start, std::strin
   std::string message = "this comment holds a NUL byte or a byte that is not UTF-8 (";
   appendShownByte(message, lines[at], "\\");
   message += "): such bytes are written as \\xHH escapes";
-  reporter.report(start.lineNumber + feeds, at - lineStart, "escaped-bytes", std::move(message));
+  reporter.report(SourceSpan{start.lineNumber + feeds, at - lineStart, 1}, "escaped-bytes",
+                  std::move(message));
 }
 
 }  // namespace nibwell::detail
