@@ -2,9 +2,13 @@
 line with a caret under the place, suggestions and notes), the switches that set them, colour,
 and the JSON and SARIF documents."""
 
+import json
 import os
+import pty
 import re
+import select
 import subprocess
+import urllib.parse
 from pathlib import Path
 
 import pytest
@@ -417,3 +421,189 @@ def test_help_lists_every_warning_with_one_line_each():
     listed = help_text.split("\nWarnings:\n")[1].rstrip("\n").splitlines()
     assert [line.split()[0] for line in listed] == [f"-W{name}" for name in names]
     assert all(len(line.split()) > 3 for line in listed)
+
+
+# The lines under a warning show the header as a terminal can show it safely: a tab as spaces, a
+# control character (an escape that would steer the terminal) and a byte outside UTF-8 as a
+# visible code, and the caret counts a character of several bytes as one column.
+QUOTED = {
+    "tab, escape, UTF-8 and a stray byte": (
+        b"/*!\n * @function{f}\n *\t\xc3\xa9 @see \x1b[2J\xff\n */\nvoid f();\n",
+        ["    3 |  *      \xe9 @see <U+001B>[2J<FF>",
+         "      |         ^~~~~~~~~~~~~~~~~~~~~~",
+         "    3 |  *      \xe9 @see <U+001B>[2J<FF>",
+         "      |                           ^~~~"],
+    ),
+    # A header whose lines end in a carriage return alone is one line: it is cut.
+    "a line of 800 bytes": (
+        b"/*!\r * @function{f}\r" + b" * @brief abcdefgh\r" * 40,
+        ["    1 | /*!<U+000D> * @function{f}<U+000D>" + " * @brief abcdefgh<U+000D>" * 12
+         + " * @brie ...",
+         "      | ^"],
+    ),
+}
+
+
+@pytest.mark.parametrize("header, quoted", QUOTED.values(), ids=QUOTED)
+def test_quoted_lines_are_shown_safely(tmp_path, header, quoted):
+    (tmp_path / "q.h").write_bytes(header)
+    result = subprocess.run([PROGRAM, "-o", "out.i", "q.h"], cwd=tmp_path, capture_output=True,
+                            check=False)
+    quoted_lines = [line for line in result.stderr.splitlines() if b" | " in line]
+    assert quoted_lines == [line.encode() for line in quoted]
+
+
+# GCC's colours: the place bold, "warning:" and the switch bold magenta, "note:" bold cyan, the
+# caret bold green and a suggestion green.
+COLOURED = (
+    "\33[01m\33[Kc.h:3:4:\33[m\33[K \33[01;35m\33[Kwarning: \33[m\33[K'@retrun x' belongs to no "
+    "section: the line is left out of the docstring [\33[01;35m\33[K-Wtext-dropped\33[m\33[K]\n"
+    "    3 |  * @retrun x\n"
+    "      |    \33[01;32m\33[K^~~~~~~~~\33[m\33[K\n"
+    "\33[01m\33[Kc.h:3:4:\33[m\33[K \33[01;36m\33[Knote: \33[m\33[Kdid you mean '@return'?\n"
+    "    3 |  * @retrun x\n"
+    "      |    \33[01;32m\33[K^~~~~~~\33[m\33[K\n"
+    "      |    \33[32m\33[K@return\33[m\33[K\n")
+PLAIN = re.sub("\33\\[[0-9;]*m\33\\[K", "", COLOURED)
+
+
+def run_on_terminal(*arguments, cwd, env):
+    """Runs the command with standard error on a pseudo-terminal; returns what it printed."""
+    leader, follower = pty.openpty()
+    with subprocess.Popen([PROGRAM, *arguments], cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                          stderr=follower) as process:
+        os.close(follower)
+        process.wait(timeout=60)
+    printed = b""
+    while select.select([leader], [], [], 0)[0]:
+        try:
+            chunk = os.read(leader, 65536)
+        except OSError:  # the terminal is closed once everything was read
+            break
+        if not chunk:
+            break
+        printed += chunk
+    os.close(leader)
+    return printed.decode().replace("\r\n", "\n")
+
+
+@pytest.mark.parametrize("when, environment, coloured", [
+    ("always", {}, True),
+    ("never", {}, False),
+    ("auto", {}, True),
+    ("auto", {"NO_COLOR": "1"}, False),
+    # An empty NO_COLOR asks for nothing.
+    ("auto", {"NO_COLOR": ""}, True),
+    ("auto", {"TERM": "dumb"}, False),
+])
+def test_colour_on_a_terminal(tmp_path, when, environment, coloured):
+    (tmp_path / "c.h").write_text("/*!\n * @function{f}\n * @retrun x\n */\nvoid f();\n")
+    env = {key: value for key, value in os.environ.items() if key not in ("NO_COLOR", "TERM")}
+    env.update({"TERM": "xterm"}, **environment)
+    printed = run_on_terminal(f"--color={when}", "-o", "out.i", "c.h", cwd=tmp_path, env=env)
+    assert printed == (COLOURED if coloured else PLAIN)
+
+
+def test_colour_auto_is_off_in_a_pipe_and_always_is_not(tmp_path):
+    (tmp_path / "c.h").write_text("/*!\n * @function{f}\n * @retrun x\n */\nvoid f();\n")
+    assert run("-o", "out.i", "c.h", cwd=tmp_path).stderr == PLAIN
+    assert run("--color=always", "-o", "out.i", "c.h", cwd=tmp_path).stderr == COLOURED
+    result = run("--color=sometimes", "c.h", cwd=tmp_path)
+    assert result.returncode == 2 and "--color" in result.stderr
+
+
+# A header with a misspelt parameter (a note with a suggestion), a parameter whose name is not
+# ASCII (SARIF counts columns in characters) and a missing type.
+MACHINE_HEADER = (
+    "/*!\n * @function{area} @type{double}\n * @param widht the width\n * @type{double}\n"
+    " * @param caf\u00e9 the caf\u00e9\n */\ndouble area(double width, int caf\u00e9);\n")
+
+
+def first_lines(text):
+    """(line, column, message, option) of each warning line of the text form."""
+    return [(int(m[1]), int(m[2]), m[3], m[4]) for m in re.finditer(
+        r"^m\.h:(\d+):(\d+): warning: (.*) \[(-W[a-z-]+)\]$", text, flags=re.MULTILINE)]
+
+
+def test_json_gives_each_warning_with_its_notes_and_suggestions(tmp_path):
+    (tmp_path / "m.h").write_text(MACHINE_HEADER)
+    text = run("-o", "text.i", "m.h", cwd=tmp_path).stderr
+    result = run("--diagnostics-format=json", "-Werror=missing-type", "-o", "out.i", "m.h",
+                 cwd=tmp_path)
+    # The document is all there is on standard error, also when warnings fail the run.
+    assert result.returncode == 1 and not (tmp_path / "out.i").exists()
+    entries = json.loads(result.stderr)
+    assert [(e["locations"][0]["caret"]["line"], e["locations"][0]["caret"]["column"],
+             e["message"], e["option"]) for e in entries] == first_lines(text)
+    assert {e["locations"][0]["caret"]["file"] for e in entries} == {"m.h"}
+    assert [e["kind"] for e in entries].count("error") == 1
+    misspelt = next(e for e in entries if "'widht'" in e["message"])
+    assert misspelt["locations"][0]["finish"] == {"file": "m.h", "line": 3, "column": 15}
+    suggestion, declaration = misspelt["children"]
+    assert suggestion["message"] == "did you mean 'width'?"
+    assert suggestion["fixits"] == [{"start": {"file": "m.h", "line": 3, "column": 11},
+                                     "next": {"file": "m.h", "line": 3, "column": 16},
+                                     "string": "width"}]
+    assert declaration["message"] == "'area' is declared here"
+    assert declaration["locations"][0]["caret"] == {"file": "m.h", "line": 7, "column": 8}
+
+
+def check_sarif(log):
+    """What code-scanning services require of a SARIF 2.1.0 log, and that its parts agree."""
+    assert log["version"] == "2.1.0"
+    assert log["$schema"].endswith("/sarif-schema-2.1.0.json")
+    (sarif_run,) = log["runs"]
+    driver = sarif_run["tool"]["driver"]
+    assert driver["name"] == "nibwell" and driver["version"]
+    rules = [rule["id"] for rule in driver["rules"]]
+    assert len(set(rules)) == len(rules)
+    assert all(rule["shortDescription"]["text"] for rule in driver["rules"])
+    assert sarif_run["columnKind"] in ("unicodeCodePoints", "utf16CodeUnits")
+    for result in sarif_run["results"]:
+        assert rules[result["ruleIndex"]] == result["ruleId"]
+        assert result["level"] in ("none", "note", "warning", "error")
+        assert result["message"]["text"]
+        places = [location["physicalLocation"] for location in result["locations"]]
+        places += [location["physicalLocation"] for location in result.get("relatedLocations", [])]
+        places += [{"artifactLocation": change["artifactLocation"],
+                    "region": replacement["deletedRegion"]}
+                   for fix in result.get("fixes", []) for change in fix["artifactChanges"]
+                   for replacement in change["replacements"]]
+        for place in places:
+            uri = place["artifactLocation"]["uri"]
+            assert uri and urllib.parse.quote(urllib.parse.unquote(uri), safe="/:~") == uri
+            region = place["region"]
+            assert region["startLine"] >= 1
+            assert 1 <= region["startColumn"] < region["endColumn"]
+        assert all(r["message"]["text"] for r in result.get("relatedLocations", []))
+
+
+def test_sarif_log_holds_what_code_scanning_reads(tmp_path):
+    (tmp_path / "m.h").write_text(MACHINE_HEADER)
+    (tmp_path / "my dir").mkdir()
+    (tmp_path / "my dir" / "m.h").write_text(MACHINE_HEADER)
+    result = run("--diagnostics-format=sarif", "-Werror=missing-type", "m.h", "my dir/m.h",
+                 tmp_path / "m.h", cwd=tmp_path)
+    assert result.returncode == 1
+    log = json.loads(result.stderr)
+    check_sarif(log)
+    results = log["runs"][0]["results"]
+    assert {r["locations"][0]["physicalLocation"]["artifactLocation"]["uri"]
+            for r in results} == {"m.h", "my%20dir/m.h", "file://" + str(tmp_path / "m.h")}
+    first = [r for r in results
+             if r["locations"][0]["physicalLocation"]["artifactLocation"]["uri"] == "m.h"]
+    assert [(r["ruleId"], r["level"], r["locations"][0]["physicalLocation"]["region"])
+            for r in first] == [
+        ("param-mismatch", "warning", {"startLine": 2, "startColumn": 4, "endColumn": 13}),
+        ("param-mismatch", "warning", {"startLine": 2, "startColumn": 4, "endColumn": 13}),
+        ("param-mismatch", "warning", {"startLine": 3, "startColumn": 4, "endColumn": 16}),
+        # "@param café" is 12 bytes and 11 characters.
+        ("missing-type", "error", {"startLine": 5, "startColumn": 4, "endColumn": 15}),
+        ("param-mismatch", "warning", {"startLine": 5, "startColumn": 4, "endColumn": 15}),
+    ]
+    (fix,) = first[2]["fixes"]
+    assert fix["artifactChanges"][0]["replacements"] == [
+        {"deletedRegion": {"startLine": 3, "startColumn": 11, "endColumn": 16},
+         "insertedContent": {"text": "width"}}]
+    assert [r["message"]["text"] for r in first[2]["relatedLocations"]] == [
+        "did you mean 'width'?", "'area' is declared here"]

@@ -107,14 +107,14 @@ void defineOptions(CLI::App& app, Options& options) {
   app.add_flag("--werror", options.warningsAreErrors,
                "Treat warnings as errors: exit 1 and leave FILE as it was");
   app.add_option("--color", options.colour,
-                 "Colour the warnings as compilers do: auto (when standard error is a terminal "
-                 "and NO_COLOR is not set), always or never")
+                 "Colour the warnings as compilers do: auto (when standard error is a terminal, "
+                 "NO_COLOR is unset or empty and TERM is not dumb), always or never")
       ->type_name("WHEN")
       ->check(CLI::IsMember({"auto", "always", "never"}));
   app.add_option("--diagnostics-format", options.diagnosticsFormat,
-                 "How warnings are printed: text (each with its source line and a caret), or "
-                 "json or sarif (SARIF 2.1.0), one document on standard error for CI and "
-                 "editors")
+                 "How warnings are printed: text (each with its source line, a caret under the "
+                 "place, and notes), json, or sarif (a SARIF 2.1.0 log): then one document alone "
+                 "on standard error, for CI, code scanning and editors")
       ->type_name("FORMAT")
       ->check(CLI::IsMember({"text", "json", "sarif"}));
   app.footer(warningsHelp());
