@@ -23,9 +23,9 @@ TEST(SpellingTest, NearestSpellingSuggestsOnlyWhatIsSure) {
     std::string_view word;
     std::string_view expected;
   };
-  for (const Case& c : {Case{"widht", "width"}, Case{"heigth", "height"}, Case{"hieght", "height"},
-                        Case{"z", ""}, Case{"depth", ""}, Case{"width", ""}, Case{"wdth", "width"},
-                        Case{"x", ""}}) {
+  for (const Case& c :
+       {Case{"widht", "width"}, Case{"heigth", "height"}, Case{"hieght", "height"}, Case{"z", ""},
+        Case{"depth", ""}, Case{"width", ""}, Case{"wdth", "width"}, Case{"x", ""}}) {
     EXPECT_EQ(nearestSpelling(c.word, parameters), c.expected) << c.word;
   }
   EXPECT_EQ(nearestSpelling("@parm", {"@param", "@brief", "@note"}), "@param");
