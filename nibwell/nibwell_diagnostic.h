@@ -45,7 +45,8 @@ struct NIBWELL_EXPORT NibwellDiagnostic {
   bool operator!=(const NibwellDiagnostic& other) const { return !(*this == other); }
 };
 
-// Takes each warning of a header as soon as the reading code knows it whole.
+// Takes each warning of a header as soon as the reading code knows it whole, notes included, in
+// the header's line order.
 using NibwellDiagnosticHandler = std::function<void(NibwellDiagnostic)>;
 
 // Every warning name, in the order of the documentation.
