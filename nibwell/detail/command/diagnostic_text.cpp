@@ -58,11 +58,16 @@ char32_t codePointAt(std::string_view text, std::size_t at, std::size_t length) 
 bool isControl(char32_t point) { return point < 0x20 || (point >= 0x7f && point < 0xa0); }
 
 // The line as a terminal shows it safely, one shown column per character (see the header).
-// `columns[i]` is the shown column (from 0) where byte i starts; its last entry is the width.
+// `columns[i]` is the shown column (from 0) where byte i starts, and its last entry the width;
+// empty for a line of printable ASCII, the usual case, which is shown as it is, a column a byte.
 struct ShownLine {
   std::string text;
   std::vector<std::size_t> columns;
 };
+
+bool isPrintableAscii(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < 0x7f; });
+}
 
 // Appends `escape` formatted with `value`: "<XX>" or "<U+XXXX>".
 void appendEscape(std::string& text, const char* escape, unsigned value) {
@@ -73,6 +78,10 @@ void appendEscape(std::string& text, const char* escape, unsigned value) {
 
 ShownLine showLine(std::string_view line) {
   ShownLine shown;
+  if (isPrintableAscii(line)) {
+    shown.text.assign(line);
+    return shown;
+  }
   std::size_t width = 0;
   for (std::size_t at = 0; at < line.size();) {
     std::size_t length = utf8SequenceLength(line, at);
@@ -102,6 +111,7 @@ ShownLine showLine(std::string_view line) {
 // The shown column of byte column `column` (from 1); past the line, one column per byte.
 std::size_t shownColumn(const ShownLine& shown, int column) {
   auto at = static_cast<std::size_t>(std::max(column, 1) - 1);
+  if (shown.columns.empty()) return at;
   std::size_t last = shown.columns.size() - 1;
   return at <= last ? shown.columns[at] : shown.columns[last] + (at - last);
 }
