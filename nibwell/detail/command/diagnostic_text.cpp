@@ -58,8 +58,9 @@ char32_t codePointAt(std::string_view text, std::size_t at, std::size_t length) 
 bool isControl(char32_t point) { return point < 0x20 || (point >= 0x7f && point < 0xa0); }
 
 // The line as a terminal shows it safely, one shown column per character (see the header).
-// `columns[i]` is the shown column (from 0) where byte i starts, and its last entry the width;
-// empty for a line of printable ASCII, the usual case, which is shown as it is, a column a byte.
+// `columns[i]` is the shown column (from 0) where byte i starts, and its last entry the width.
+// Both are empty for a line of printable ASCII, the usual case, which is shown as it is, a column
+// a byte.
 struct ShownLine {
   std::string text;
   std::vector<std::size_t> columns;
@@ -78,10 +79,7 @@ void appendEscape(std::string& text, const char* escape, unsigned value) {
 
 ShownLine showLine(std::string_view line) {
   ShownLine shown;
-  if (isPrintableAscii(line)) {
-    shown.text.assign(line);
-    return shown;
-  }
+  if (isPrintableAscii(line)) return shown;
   std::size_t width = 0;
   for (std::size_t at = 0; at < line.size();) {
     std::size_t length = utf8SequenceLength(line, at);
@@ -108,6 +106,11 @@ ShownLine showLine(std::string_view line) {
   return shown;
 }
 
+// The text that shows `line`, from which `shown` was made.
+std::string_view shownText(const ShownLine& shown, std::string_view line) {
+  return shown.columns.empty() ? line : std::string_view(shown.text);
+}
+
 // The shown column of byte column `column` (from 1); past the line, one column per byte.
 std::size_t shownColumn(const ShownLine& shown, int column) {
   auto at = static_cast<std::size_t>(std::max(column, 1) - 1);
@@ -116,13 +119,22 @@ std::size_t shownColumn(const ShownLine& shown, int column) {
   return at <= last ? shown.columns[at] : shown.columns[last] + (at - last);
 }
 
-// The margin before a quoted line: its number, or blanks as wide, and a bar.
-std::string margin(int lineNumber, bool numbered) {
-  std::string number = std::to_string(lineNumber);
-  std::size_t width = std::max<std::size_t>(number.size(), 4);
-  std::string text(width + 1 - number.size(), ' ');
-  text += numbered ? number : std::string(number.size(), ' ');
-  return text + " | ";
+void appendNumber(std::string& text, int number) {
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// Appends the margin before a quoted line: its number, or blanks as wide, and a bar. Written in
+// place, as all of a quote: a header can have thousands of warnings.
+void appendMargin(std::string& text, int lineNumber, bool numbered) {
+  std::size_t digits = std::to_string(lineNumber).size();
+  text.append(std::max<std::size_t>(digits, 4) + 1 - digits, ' ');
+  if (numbered) {
+    appendNumber(text, lineNumber);
+  } else {
+    text.append(digits, ' ');
+  }
+  text += " | ";
 }
 
 // Quotes line `lineNumber` with a caret under [column, endColumn) and `replacement` under that.
@@ -138,26 +150,23 @@ void appendQuote(std::string& text, SourceLines& source, int lineNumber, int col
     line = line.substr(0, keep);
   }
   ShownLine shown = showLine(line);
-  text += margin(lineNumber, true);
-  text += shown.text;
+  appendMargin(text, lineNumber, true);
+  text += shownText(shown, line);
   text += cut ? " ...\n" : "\n";
   std::size_t start = shownColumn(shown, column);
   std::size_t end = endColumn > column ? shownColumn(shown, endColumn) : start + 1;
-  std::string caret(start, ' ');
-  text += margin(lineNumber, false);
-  text += caret;
-  painter.paint(text, kCaretColour, "^" + std::string(std::max(end, start + 1) - start - 1, '~'));
+  appendMargin(text, lineNumber, false);
+  text.append(start, ' ');
+  painter.start(text, kCaretColour);
+  text += '^';
+  text.append(std::max(end, start + 1) - start - 1, '~');
+  painter.end(text);
   text += '\n';
   if (replacement.empty()) return;
-  text += margin(lineNumber, false);
-  text += caret;
-  painter.paint(text, kSuggestionColour, showLine(replacement).text);
+  appendMargin(text, lineNumber, false);
+  text.append(start, ' ');
+  painter.paint(text, kSuggestionColour, shownText(showLine(replacement), replacement));
   text += '\n';
-}
-
-void appendNumber(std::string& text, int number) {
-  char digits[16];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 // "FILE:LINE:COLUMN: ". A header can have thousands of warnings: written in place.
