@@ -59,7 +59,8 @@ class NIBWELL_EXPORT HeaderReader {
   HeaderReader& operator=(const HeaderReader&) = delete;
 
   // Reads the header at `path`, resolving example file names in `exampleDirectory`, and hands
-  // every warning to `onDiagnostic` (when set) as soon as it is known, naming the file `path`. A
+  // every warning to `onDiagnostic` (when set) as soon as it is known, naming the file `path`, in
+  // line order (those of a comment once the declaration after it is read). A
   // header that is not a regular file that can be opened reads as empty; a regular file that
   // cannot be read into memory throws std::system_error, and memory running out std::bad_alloc.
   void readFile(const std::string& path, const std::string& exampleDirectory, RecordSink& records,

@@ -40,8 +40,9 @@ class NIBWELL_EXPORT Nibwell {
           const std::map<std::string, std::string>* parameterTypes,
           std::vector<NibwellDiagnostic>* diagnostics = nullptr);
 
-  // The same, handing every warning to `onDiagnostic` as soon as it is known, in the order the
-  // vector above would hold them: a caller that prints them need not keep them all.
+  // The same, handing every warning to `onDiagnostic` as soon as it is known (those of a comment
+  // once the declaration after it is read), in the order the vector above would hold them, the
+  // header's line order: a caller that prints them need not keep them all.
   Nibwell(const std::string& headerPath, const std::string& exampleDirectory,
           const std::map<std::string, std::string>* functionTypes,
           const std::map<std::string, std::string>* parameterTypes,

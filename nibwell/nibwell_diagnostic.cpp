@@ -1,5 +1,10 @@
 #include <nibwell/nibwell_diagnostic.h>
 
+bool NibwellDiagnosticNote::operator==(const NibwellDiagnosticNote& other) const {
+  return line == other.line && column == other.column && endColumn == other.endColumn &&
+         message == other.message && replacement == other.replacement;
+}
+
 bool NibwellDiagnostic::operator==(const NibwellDiagnostic& other) const {
   return file == other.file && line == other.line && column == other.column && name == other.name &&
          message == other.message;

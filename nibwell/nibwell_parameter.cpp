@@ -9,7 +9,7 @@ NibwellParameter::NibwellParameter(std::istream* stream, std::string tagLine,
   parameter_ = nibwell::detail::readStream(
       stream, "", parameterTypes, parameterTypes,
       [&](nibwell::detail::LineSource& lines, nibwell::detail::ReadContext& context) {
-        return nibwell::detail::readParameter(lines, tagLine, 0, context);
+        return nibwell::detail::readParameter(lines, tagLine, context);
       });
 }
 

@@ -46,7 +46,8 @@ TEST(NibwellDiagnosticsTest, ReadersReportWhereTheyReadAndChangeNothing) {
 }
 
 // Line numbers are counted on from one report to the next, and back when a report points at an
-// earlier line (an unterminated comment is reported at its start, after what was found in it).
+// earlier line (an unterminated comment is reported at its start, after what was found in it);
+// the warnings are handed on in line order.
 TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
   TempDirectory directory;
   const std::string path = directory.file("header.h");
@@ -59,7 +60,7 @@ TEST(NibwellDiagnosticsTest, LinesAreCountedForwardAndBack) {
   for (const NibwellDiagnostic& diagnostic : diagnostics) {
     places.emplace_back(diagnostic.line, diagnostic.column);
   }
-  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{4, 4}, {6, 4}, {2, 1}}));
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{2, 1}, {4, 4}, {6, 4}}));
 }
 
 // A class body ends at the "};" of its own brace: a nested enum keeps the methods after it, a

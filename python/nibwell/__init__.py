@@ -11,8 +11,10 @@ Every class and function of the C++ library is here under its own name, with the
 accessors and operations: Nibwell (the documentation set of one header), NibwellFunction,
 NibwellClass, the elements NibwellDescription, NibwellNote, NibwellParameter, NibwellReturn
 and NibwellExample, the comment toolkit functions, and NibwellDiagnostic, the warnings that
-Nibwell(..., diagnostics=[]) appends to a list. Records and elements compare field by
-field with == and are plain values: accessors such as functions() return copies.
+Nibwell(..., diagnostics=[]) appends to a list, with their NibwellDiagnosticNote notes and
+suggestions. Records and elements compare field by field with == and are plain values:
+accessors such as functions() return copies; a diagnostic compares by its place, name and
+message alone.
 
 Text. The library works on bytes; here text is str. Bytes become str by decoding UTF-8
 with the "surrogateescape" error handler, and str arguments are encoded back the same way,
@@ -53,6 +55,7 @@ from ._nibwell import (
     NibwellClass,
     NibwellDescription,
     NibwellDiagnostic,
+    NibwellDiagnosticNote,
     NibwellExample,
     NibwellFunction,
     NibwellNote,
@@ -130,6 +133,7 @@ __all__ = [
     "NibwellClass",
     "NibwellDescription",
     "NibwellDiagnostic",
+    "NibwellDiagnosticNote",
     "NibwellExample",
     "NibwellFunction",
     "NibwellNote",

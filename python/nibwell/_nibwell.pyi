@@ -286,6 +286,21 @@ class NibwellClass:
     def __copy__(self) -> NibwellClass: ...
     def __deepcopy__(self, memo: object) -> NibwellClass: ...
 
+class NibwellDiagnosticNote:
+    """A second place that matters to a warning, or a suggestion for the text at a place: where
+    (line and byte column, both from 1, and endColumn, the column after the text it covers, 0
+    without one), what it says, and for a certain suggestion the replacement text."""
+
+    line: int
+    column: int
+    endColumn: int
+    message: str
+    replacement: str
+    def __init__(self) -> None:
+        """An empty note."""
+    def __copy__(self) -> NibwellDiagnosticNote: ...
+    def __deepcopy__(self, memo: object) -> NibwellDiagnosticNote: ...
+
 class NibwellDiagnostic:
     """One warning about a header: where (line and byte column, both from 1), which kind (name,
     such as 'missing-type'), and a message that says what the docstring will look like."""
@@ -295,6 +310,8 @@ class NibwellDiagnostic:
     column: int
     name: str
     message: str
+    endColumn: int
+    notes: List[NibwellDiagnosticNote]
     @overload
     def __init__(self) -> None:
         """An empty diagnostic."""

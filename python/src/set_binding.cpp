@@ -46,7 +46,32 @@ void checkReadableFile(const PathText& path) {
 
 }  // namespace
 
+void bindDiagnosticNote(py::module_& m) {
+  py::class_<NibwellDiagnosticNote> note(
+      m, "NibwellDiagnosticNote",
+      "A second place that matters to a warning, or a suggestion for the text at a place: where "
+      "(line and byte column, both from 1, and endColumn, the column after the text it covers, 0 "
+      "without one), what it says, and for a certain suggestion the replacement text.");
+  note.def(py::init<>(), "An empty note.")
+      .def_readwrite("line", &NibwellDiagnosticNote::line, "The line, from 1.")
+      .def_readwrite("column", &NibwellDiagnosticNote::column, "The byte column, from 1.")
+      .def_readwrite("endColumn", &NibwellDiagnosticNote::endColumn,
+                     "The byte column after the text the note covers; 0 without one.")
+      .def_property(
+          "message", [](const NibwellDiagnosticNote& self) { return Text{self.message}; },
+          [](NibwellDiagnosticNote& self, const Text& message) { self.message = message.bytes; },
+          "What the note says.")
+      .def_property(
+          "replacement", [](const NibwellDiagnosticNote& self) { return Text{self.replacement}; },
+          [](NibwellDiagnosticNote& self, const Text& text) { self.replacement = text.bytes; },
+          "The text a certain suggestion puts in place of the covered text; empty for a note.");
+  bindValueOperations<NibwellDiagnosticNote>(note, [](const NibwellDiagnosticNote& self) {
+    return py::str("{}:{} {}").format(self.line, self.column, shortText(self.message));
+  });
+}
+
 void bindDiagnostic(py::module_& m) {
+  bindDiagnosticNote(m);
   py::class_<NibwellDiagnostic> diagnostic(m, "NibwellDiagnostic",
                                            "One warning about a header: where (line and byte "
                                            "column, both from 1), which kind (name, such as "
@@ -72,7 +97,13 @@ void bindDiagnostic(py::module_& m) {
       .def_property(
           "message", [](const NibwellDiagnostic& self) { return Text{self.message}; },
           [](NibwellDiagnostic& self, const Text& message) { self.message = message.bytes; },
-          "What the docstring will look like because of it.");
+          "What the docstring will look like because of it.")
+      .def_readwrite("endColumn", &NibwellDiagnostic::endColumn,
+                     "The byte column after the text the warning is about; 0 without one.")
+      .def_readwrite("notes", &NibwellDiagnostic::notes,
+                     "The notes and suggestions that follow the warning (a copy: assign a list "
+                     "to change them). Diagnostics compare by file, line, column, name and "
+                     "message alone.");
   bindValueOperations<NibwellDiagnostic>(diagnostic, [](const NibwellDiagnostic& self) {
     return py::str("{}:{}:{} {} {}")
         .format(py::repr(decodeText(self.file)), self.line, self.column, decodeText(self.name),

@@ -40,10 +40,14 @@ EMPTY_EXAMPLE = section(b"Example", b'"    "\n')
 
 
 def warnings(stderr, header):
-    """The (line, column, name) of every warning line; any other line fails the test."""
+    """The (line, column, name) of every warning line; any other line but the quoted source
+    lines (after a margin) and the notes fails the test."""
     pattern = re.escape(header) + rb":(\d+):(\d+): warning: .+ \[-W([a-z-]+)\]"
+    note = re.escape(header) + rb":\d+:\d+: note: .+"
     found = []
     for line in stderr.splitlines():
+        if re.fullmatch(rb" +\d* \| .*", line) or re.fullmatch(note, line):
+            continue
         match = re.fullmatch(pattern, line)
         assert match, line
         found.append((int(match[1]), int(match[2]), match[3].decode()))
@@ -58,7 +62,8 @@ def snapshot(directory):
 
 
 # Each header is read into out.i, which held "old"; the command must succeed with exactly this
-# text and these warnings (line, byte column, name), and leave no other file behind.
+# text and these warnings (line, byte column, name), in line order, and leave no other file
+# behind.
 HEADER_CASES = [
     pytest.param(b"", b"", [], id="empty file"),
     # A NUL would end SWIG's literal and bytes outside UTF-8 would make the module's source
@@ -68,8 +73,8 @@ HEADER_CASES = [
         b"\x00\x01/*!\x00\n * @function{f\x00g} @type{int}\n * @brief a\x00b\n */\n"
         b"/*!\n * @function{h} @type{int}\n * @brief a\x00b\n */\n\xff\x00",
         directive(b"h", b"h()->int", description(b"a\\\\x00b")),
-        [(2, 4, "invalid-target"), (1, 6, "escaped-bytes"), (1, 3, "missing-declaration"),
-         (7, 12, "escaped-bytes"), (5, 1, "missing-declaration")],
+        [(1, 3, "missing-declaration"), (1, 6, "escaped-bytes"), (2, 4, "invalid-target"),
+         (5, 1, "missing-declaration"), (7, 12, "escaped-bytes")],
         id="binary bytes with NULs"),
     pytest.param(
         b"/*!\n * @function{caf\xe9} @type{double}\n */\n"
@@ -79,8 +84,8 @@ HEADER_CASES = [
                   description(b"Co\\\\xfbt \\\\xff\\\\xfe \\\\x80 \xc3\xa9.")
                   + parameter(b"caf\\\\xe9: d\\\\xe9",
                               b"the \\\\xed\\\\xa0\\\\x80 surrogate")),
-        [(2, 4, "invalid-target"), (2, 17, "escaped-bytes"), (1, 1, "missing-declaration"),
-         (8, 4, "unmapped-type"), (6, 13, "escaped-bytes"), (4, 1, "missing-declaration")],
+        [(1, 1, "missing-declaration"), (2, 4, "invalid-target"), (2, 17, "escaped-bytes"),
+         (4, 1, "missing-declaration"), (6, 13, "escaped-bytes"), (8, 4, "unmapped-type")],
         id="non-UTF-8 text"),
     pytest.param(
         b"/*!\r\n * @function{area} @type{double}\r\n * @brief Area.\r\n"
@@ -121,7 +126,7 @@ HEADER_CASES = [
         b' * @type{Literal["r", "w"]}\n */\n',
         directive(b"open", b'open(x\\"y)->Literal[\\"r\\"]',
                   parameter(b'x\\"y: Literal[\\"r\\", \\"w\\"]', b'the mode, \\"r\\" or \\"w\\"')),
-        [(2, 20, "unmapped-type"), (4, 4, "unmapped-type"), (1, 1, "missing-declaration")],
+        [(1, 1, "missing-declaration"), (2, 20, "unmapped-type"), (4, 4, "unmapped-type")],
         id="double quotes in a name and types"),
     # SWIG refuses the whole interface file over one target it cannot parse: none is written.
     pytest.param(
@@ -130,7 +135,7 @@ HEADER_CASES = [
                               b"operator+ -", b"operator::ignored", b"int", b"f"]),
         directive(b"f", b"f()"),
         [warning for line in range(2, 32, 3)
-         for warning in ((line, 4, "invalid-target"), (line - 1, 1, "missing-declaration"))]
+         for warning in ((line - 1, 1, "missing-declaration"), (line, 4, "invalid-target"))]
         + [(31, 1, "missing-declaration")],
         id="targets SWIG cannot parse"),
     # Names of 50 KB once overflowed the stack of the recursive checks.
@@ -141,7 +146,7 @@ HEADER_CASES = [
         directive(b"ns::" + b"a" * 50_000, b"ns::" + b"a" * 50_000 + b"()"),
         [(1, 1, "missing-declaration")]
         + [warning for line in (5, 8, 11)
-           for warning in ((line, 4, "invalid-target"), (line - 1, 1, "missing-declaration"))],
+           for warning in ((line - 1, 1, "missing-declaration"), (line, 4, "invalid-target"))],
         id="names of 50 KB"),
     # The code around the comments is read as C++ reads: a brace inside a literal or on a
     # preprocessor line opens no block, so no class body seems to end early and each namespace

@@ -14,8 +14,17 @@ from test_command import PROGRAM
 HEADER = "/*!\n * @function{f}\n * @param x the x\n */\nvoid f(int x);\n"
 DIRECTIVE = ('%feature("docstring")\nf\n"f(x)\\n"\n"\\nParameters\\n"\n'
              '"--------------------\\n"\n"x\\n"\n"    the x"\n"\\n"\n;')
-WARNING = ":3:4: warning: parameter 'x' has no @type line after its description: the docstring " \
-          "shows it without a type [-Wmissing-type]\n"
+# The warning quotes its lines from the bytes read, wherever they came from.
+WARNING = """\
+{name}:3:4: warning: parameter 'x' has no @type line after its description: the docstring \
+shows it without a type [-Wmissing-type]
+    3 |  * @param x the x
+      |    ^~~~~~~~
+{name}:5:6: note: the declaration gives 'x' the type 'int': write @type{{int}} on the line after \
+its description
+    5 | void f(int x);
+      |      ^
+"""
 
 
 def command(*arguments, cwd, **options):
@@ -62,7 +71,8 @@ def test_standard_input_and_pipes_are_read(tmp_path, source):
     else:
         result = from_standard_input(tmp_path, source)
         name = "<stdin>" if source == "-" else source
-    assert (result.returncode, result.stdout, result.stderr) == (0, DIRECTIVE, name + WARNING)
+    assert (result.returncode, result.stdout, result.stderr) == (
+        0, DIRECTIVE, WARNING.format(name=name))
 
 
 def test_standard_input_finds_examples_in_the_working_directory(tmp_path):

@@ -81,6 +81,27 @@ def test_diagnostics_are_appended_to_a_given_list(tmp_path):
         nibwell.Nibwell(header, diagnostics=())
 
 
+def test_diagnostics_carry_their_span_and_notes(tmp_path):
+    header = tmp_path / "noted.h"
+    header.write_text("/*!\n * @function{f}\n * @param widht the width\n * @type{int}\n */\n"
+                      "void f(int width);\n")
+    found = []
+    nibwell.Nibwell(header, "", None, None, found)
+    misspelt = next(d for d in found if "'widht'" in d.message)
+    assert (misspelt.line, misspelt.column, misspelt.endColumn) == (3, 4, 16)
+    suggestion, declaration = misspelt.notes
+    assert (suggestion.line, suggestion.column, suggestion.endColumn, suggestion.message,
+            suggestion.replacement) == (3, 11, 16, "did you mean 'width'?", "width")
+    assert (declaration.line, declaration.column, declaration.message,
+            declaration.replacement) == (6, 6, "'f' is declared here", "")
+    # The span and the notes add detail: the warning is the same without them.
+    assert misspelt == nibwell.NibwellDiagnostic(misspelt.file, 3, 4, misspelt.name,
+                                                 misspelt.message)
+    misspelt.notes = [suggestion]
+    assert misspelt.notes == [suggestion] and repr(suggestion).startswith(
+        "<NibwellDiagnosticNote 3:11")
+
+
 def test_records_know_their_namespace_and_class_notes(tmp_path):
     header = tmp_path / "ns.h"
     header.write_text("namespace acme::geo {\n/*!\n * @class Shape\n * @note Immutable.\n */\n"

@@ -39,6 +39,10 @@ def use_set(directory: str) -> str:
         where: Tuple[str, int, int, str] = (warning.file, warning.line, warning.column,
                                             warning.message)
         assert where and warning == nibwell.NibwellDiagnostic(*where[:3], warning.name, where[3])
+        end: int = warning.endColumn
+        notes: List[nibwell.NibwellDiagnosticNote] = warning.notes
+        assert end >= 0 and all(note.line > 0 and isinstance(note.replacement, str)
+                                for note in notes)
     table: nibwell.TypeTable = documented.functionCppPyTypes()
     table["int"] = "int"
     documented.parameterCppPyTypes().update({"bool": "bool"})

@@ -1,6 +1,10 @@
 #include <nibwell/command.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -18,6 +22,7 @@
 #include <nibwell/detail/command/warnings.h>
 #include <nibwell/detail/os/os_error.h>
 #include <nibwell/detail/os/signal_cleanup.h>
+#include <nibwell/detail/os/terminal.h>
 #include <nibwell/detail/read/header_reading.h>
 #include <nibwell/nibwell.h>
 
@@ -41,6 +46,8 @@ struct Options {
   bool noWarnings = false;
   bool warningsAreErrors = false;
   Warnings warnings;
+  std::string colour = "auto";
+  std::string diagnosticsFormat = "text";
   // What the header arguments stand for, once they are checked.
   std::vector<HeaderInput> headerInputs;
 };
@@ -99,6 +106,17 @@ void defineOptions(CLI::App& app, Options& options) {
   app.add_flag("-w", options.noWarnings, "Turn every warning off");
   app.add_flag("--werror", options.warningsAreErrors,
                "Treat warnings as errors: exit 1 and leave FILE as it was");
+  app.add_option("--color", options.colour,
+                 "Colour the warnings as compilers do: auto (when standard error is a terminal, "
+                 "NO_COLOR is unset or empty and TERM is not dumb), always or never")
+      ->type_name("WHEN")
+      ->check(CLI::IsMember({"auto", "always", "never"}));
+  app.add_option("--diagnostics-format", options.diagnosticsFormat,
+                 "How warnings are printed: text (each with its source line, a caret under the "
+                 "place, and notes), json, or sarif (a SARIF 2.1.0 log): then one document alone "
+                 "on standard error, for CI, code scanning and editors")
+      ->type_name("FORMAT")
+      ->check(CLI::IsMember({"text", "json", "sarif"}));
   app.footer(warningsHelp());
   app.set_version_flag("--version", std::string("nibwell ") + NIBWELL_VERSION);
 }
@@ -185,9 +203,28 @@ class Writers : public nibwell::RecordSink {
 // directives; a record is rendered as soon as it is read, and no warning is kept once printed.
 // An example file is read once, however many tags name it. Returns the number of warnings that are
 // errors.
+// The format asked for; the option's value was checked when it was parsed.
+DiagnosticsFormat diagnosticsFormat(const Options& options) {
+  if (options.diagnosticsFormat == "json") return DiagnosticsFormat::kJson;
+  if (options.diagnosticsFormat == "sarif") return DiagnosticsFormat::kSarif;
+  return DiagnosticsFormat::kText;
+}
+
+// Whether warnings are coloured: always, never, or (auto) when they go to a terminal and the
+// environment asks for no plain text (NO_COLOR set and not empty, or a dumb terminal). Only the
+// program's own standard error can be known to be a terminal.
+bool colourWarnings(const Options& options, const std::ostream& err) {
+  if (options.colour != "auto") return options.colour == "always";
+  const char* noColour = std::getenv("NO_COLOR");
+  const char* terminal = std::getenv("TERM");
+  return &err == &std::cerr && isTerminal(STDERR_FILENO) && !(noColour && *noColour) &&
+         !(terminal && std::string_view(terminal) == "dumb");
+}
+
 int readHeaders(const Options& options, const TypeTables& tables, Outputs outputs,
                 std::ostream& err) {
-  WarningPrinter printer(options.warnings, err);
+  WarningPrinter printer(options.warnings, err, diagnosticsFormat(options),
+                         colourWarnings(options, err));
   NibwellDiagnosticHandler onDiagnostic;
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
@@ -196,12 +233,13 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   Writers writers(outputs, options, tables);
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);
+    printer.startHeader(header.bytes());
     reading.read(header.bytes(), header.file.get(), header.name, examples, writers, onDiagnostic);
     if (header.file) header.file->release();
     printer.flush();
     writers.headerDone();
   }
-  return printer.flush();
+  return printer.finish();
 }
 
 bool writesInterfaceFile(const Options& options) {
@@ -219,6 +257,9 @@ bool writesInterfaceToStandardOutput(const Options& options) {
 // Warnings that are errors (--werror, -Werror=NAME) fail the command before anything is written.
 bool failedByWarnings(const Options& options, int errors, std::ostream& err) {
   if (errors == 0) return false;
+  // A document is all that standard error holds: its results are errors, and the exit code says
+  // the rest.
+  if (diagnosticsFormat(options) != DiagnosticsFormat::kText) return true;
   err << "nibwell: error: " << errors << (errors == 1 ? " warning" : " warnings")
       << " treated as errors (" << options.warnings.errorSwitches() << ")";
   if (!options.check) {

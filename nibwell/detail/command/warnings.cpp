@@ -1,42 +1,15 @@
 #include <nibwell/detail/command/warnings.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <map>
 #include <string_view>
 
 #include <nibwell/detail/command/command_error.h>
+#include <nibwell/detail/command/diagnostic_text.h>
 
 namespace nibwell::detail {
 
 namespace {
-
-// Appends the line of one warning, in the form compilers use. Written into room made at once: a
-// header can have thousands of warnings.
-void appendWarningLine(std::string& lines, const NibwellDiagnostic& diagnostic) {
-  // The punctuation, and two numbers of at most 11 characters each.
-  constexpr std::size_t kFixed = 48;
-  std::size_t start = lines.size();
-  lines.resize(start + diagnostic.file.size() + diagnostic.message.size() + diagnostic.name.size() +
-               kFixed);
-  char* out = lines.data() + start;
-  auto put = [&out](std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    out += text.size();
-  };
-  put(diagnostic.file);
-  put(":");
-  out = std::to_chars(out, out + 11, diagnostic.line).ptr;
-  put(":");
-  out = std::to_chars(out, out + 11, diagnostic.column).ptr;
-  put(": warning: ");
-  put(diagnostic.message);
-  put(" [-W");
-  put(diagnostic.name);
-  put("]\n");
-  lines.resize(static_cast<std::size_t>(out - lines.data()));
-}
 
 bool isKnown(const std::string& name) {
   const std::vector<std::string>& names = nibwellDiagnosticNames();
@@ -136,8 +109,7 @@ std::string warningsHelp() {
   help += helpLine("-Wno-error=NAME", "keep NAME from being an error, even with --werror");
   help += "\nWarnings:\n";
   for (const std::string& name : nibwellDiagnosticNames()) {
-    auto meaning = warningMeanings().find(name);
-    help += helpLine("-W" + name, meaning == warningMeanings().end() ? "" : meaning->second);
+    help += helpLine("-W" + name, warningMeaning(name));
   }
   return help;
 }
@@ -146,19 +118,32 @@ bool Warnings::anyEnabled() const {
   return all_ && disabled_.size() < nibwellDiagnosticNames().size();
 }
 
+std::string warningMeaning(const std::string& name) {
+  auto meaning = warningMeanings().find(name);
+  return meaning == warningMeanings().end() ? std::string() : meaning->second;
+}
+
 namespace {
 constexpr std::size_t kBlock = 1 << 16;
 }  // namespace
 
-WarningPrinter::WarningPrinter(const Warnings& warnings, std::ostream& err)
-    : warnings_(warnings), err_(err) {
-  lines_.reserve(2 * kBlock);
+WarningPrinter::WarningPrinter(const Warnings& warnings, std::ostream& err,
+                               DiagnosticsFormat format, bool colour)
+    : warnings_(warnings), err_(err), colour_(colour) {
+  if (format == DiagnosticsFormat::kJson) document_.emplace(DiagnosticDocument::Kind::kJson);
+  if (format == DiagnosticsFormat::kSarif) document_.emplace(DiagnosticDocument::Kind::kSarif);
+  if (!document_) lines_.reserve(2 * kBlock);
 }
 
 void WarningPrinter::print(const NibwellDiagnostic& diagnostic) {
   if (!warnings_.isOn(diagnostic.name)) return;
-  appendWarningLine(lines_, diagnostic);
-  if (warnings_.isError(diagnostic.name)) ++errors_;
+  bool isError = warnings_.isError(diagnostic.name);
+  if (isError) ++errors_;
+  if (document_) {
+    document_->add(diagnostic, isError, source_);
+    return;
+  }
+  appendDiagnosticText(lines_, diagnostic, source_, colour_);
   if (lines_.size() >= kBlock) flush();
 }
 
@@ -166,6 +151,11 @@ int WarningPrinter::flush() {
   err_ << lines_;
   lines_.clear();
   return errors_;
+}
+
+int WarningPrinter::finish() {
+  if (document_) err_ << document_->text();
+  return flush();
 }
 
 }  // namespace nibwell::detail

@@ -3,11 +3,15 @@
 #ifndef NIBWELL_DETAIL_WARNINGS_H_
 #define NIBWELL_DETAIL_WARNINGS_H_
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <nibwell/detail/command/diagnostic_documents.h>
+#include <nibwell/detail/command/source_lines.h>
 #include <nibwell/nibwell_diagnostic.h>
 
 namespace nibwell::detail {
@@ -45,19 +49,35 @@ class Warnings {
 // The lines of --help that list every warning, "-WNAME" and what it means, one line each.
 std::string warningsHelp();
 
-// Prints the warnings that are on, as they come, as "FILE:LINE:COLUMN: warning: MESSAGE [-WNAME]".
-// They are written in blocks: standard error is unbuffered, and a header can have thousands.
+// What one warning means, for --help and the rules of a SARIF log.
+std::string warningMeaning(const std::string& name);
+
+// How the warnings are printed: as compilers print them, or as one JSON or SARIF document.
+enum class DiagnosticsFormat { kText, kJson, kSarif };
+
+// Prints the warnings that are on, as they come. In the text form each is
+// "FILE:LINE:COLUMN: warning: MESSAGE [-WNAME]" and the lines that show it in the header
+// (diagnostic_text.h), written in blocks: standard error is unbuffered, and a header can have
+// thousands. A document is written whole at the end, so that it is never cut.
 class WarningPrinter {
  public:
-  WarningPrinter(const Warnings& warnings, std::ostream& err);
+  WarningPrinter(const Warnings& warnings, std::ostream& err, DiagnosticsFormat format,
+                 bool colour);
 
+  // The warnings from now on are about the header `text`, whose lines they quote.
+  void startHeader(std::string_view text) { source_ = SourceLines(text); }
   void print(const NibwellDiagnostic& diagnostic);
   // Writes the lines still held; returns how many of the warnings printed so far are errors.
   int flush();
+  // Writes the lines still held, or the document; returns how many warnings are errors.
+  int finish();
 
  private:
   const Warnings& warnings_;
   std::ostream& err_;
+  bool colour_;
+  std::optional<DiagnosticDocument> document_;
+  SourceLines source_;
   std::string lines_;
   int errors_ = 0;
 };

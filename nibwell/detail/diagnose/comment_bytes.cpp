@@ -18,13 +18,15 @@ std::size_t commentEnd(std::string_view lines, std::size_t open) {
   return close == std::string_view::npos ? lines.size() : close + 2;
 }
 
-// Reports `message` at the byte `at` of `lines`, which begin on the line of `start`.
+// Reports `message` at the `length` bytes from `at` of `lines`, which begin on the line of
+// `start`.
 void reportAt(Reporter& reporter, const CommentStart& start, std::string_view lines, std::size_t at,
-              std::string message) {
+              std::size_t length, std::string message) {
   std::size_t lineStart = lines.rfind('\n', at);
   lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
   auto feeds = static_cast<std::size_t>(std::count(lines.begin(), lines.begin() + at, '\n'));
-  reporter.report(start.lineNumber + feeds, at - lineStart, "escaped-bytes", std::move(message));
+  reporter.report(SourceSpan{start.lineNumber + feeds, at - lineStart, length}, "escaped-bytes",
+                  std::move(message));
 }
 
 // Where the first run of numeric escapes of `text` starts that SWIG would turn into bytes no
@@ -54,7 +56,7 @@ void checkCommentBytes(Reporter& reporter, const CommentStart& start, std::strin
     std::string message = "this comment holds a NUL byte or a byte that is not UTF-8 (";
     appendShownByte(message, comment[shown], "\\");
     message += "): such bytes are written as \\xHH escapes";
-    reportAt(reporter, start, lines, open + shown, std::move(message));
+    reportAt(reporter, start, lines, open + shown, 1, std::move(message));
   }
   NumericEscapes escapes;
   std::size_t escape = firstUnfitEscapes(comment, escapes);
@@ -63,7 +65,7 @@ void checkCommentBytes(Reporter& reporter, const CommentStart& start, std::strin
     message.append(comment.substr(escape, escapes.length));
     message +=
         "', which stands for a NUL or a byte that is not UTF-8: it is written as its characters";
-    reportAt(reporter, start, lines, open + escape, std::move(message));
+    reportAt(reporter, start, lines, open + escape, escapes.length, std::move(message));
   }
 }
 

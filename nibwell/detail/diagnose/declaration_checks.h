@@ -13,29 +13,33 @@
 
 namespace nibwell::detail {
 
-// Where a tag stands in the comment: the warnings point there after the comment has gone by.
-struct TagPosition {
-  std::size_t lineNumber = 0;
-  std::size_t column = 0;
+// A "@param" of a function comment: from its tag through the parameter's name, and whether a
+// "@type" line follows it.
+struct ParamTag {
+  SourceSpan span;
+  bool typeLineMissing = false;
 };
 
-// The positions of the tags of one function comment that the checks name.
+// The places in a function comment, and in the declaration after it, that the checks name.
 struct CommentTags {
-  TagPosition start;     // the "/*!"
-  TagPosition function;  // "@function", or its line
-  TagPosition constTag;  // "@const", else the "@function" position
+  SourceSpan start;     // the "/*!"
+  SourceSpan function;  // "@function", or its line
+  SourceSpan constTag;  // "@const", else the "@function" position
+  // The declared name on the line after the comment; line 0 where the comment has not ended.
+  SourceSpan declaration;
   // Each "@param", in the order of function.parameters; storage the reader keeps from one
   // comment to the next, since a header has thousands of them.
-  std::vector<TagPosition>& params;
+  std::vector<ParamTag>& params;
 };
-
-// The position of `tag` in `line`, numbered `lineNumber` (column 0 without one).
-TagPosition positionOf(std::size_t lineNumber, std::string_view line, std::string_view tag);
 
 // The name SWIG gives the parameter at `index` of the declaration read into `function`, which
 // leaves it unnamed: "argN", N counting the declaration's parameters from 1, with the object a
 // method is called on as the first.
 std::string unnamedParameterName(const FunctionDoc& function, std::size_t index);
+
+// Warns about each parameter of the comment that has no "@type" line, suggesting the type the
+// declaration gives it.
+void checkParameterTypes(Reporter& reporter, const CommentTags& tags, const FunctionDoc& function);
 
 // Compares the comment read into `function` with the declaration read after it: the name, the
 // parameters, their order and const; a parameter documented twice; no declaration at all.

@@ -39,15 +39,6 @@ void appendContinuation(std::string& text, std::string_view line) {
   text += after;
 }
 
-void reportMissingType(ReadContext& context, std::size_t lineNumber, std::string_view line,
-                       const std::string& name) {
-  context.reporter.reportAtTag(
-      lineNumber, line, kTagWord<kParamTag>, "missing-type",
-      messageOf({"parameter '", name,
-                 "' has no @type line after its description: the docstring shows it without a "
-                 "type"}));
-}
-
 bool readExampleTag(std::string& line, std::string_view original, std::size_t lineNumber,
                     std::string_view tag, ReadContext& context,
                     std::vector<ExampleText>& examples) {
@@ -92,8 +83,8 @@ std::string readBlock(LineSource& lines, std::string_view tagLine) {
   return readBlockAfter(lines, std::move(text));
 }
 
-ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
-                           ReadContext& context) {
+ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, ReadContext& context,
+                           bool* typeLineMissing) {
   ParameterDoc parameter;
   // A "@param" line that closes the comment is the whole element: nothing after the "*/" belongs
   // to it, and no "@type" line can follow inside the comment.
@@ -110,27 +101,21 @@ ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::siz
   // Only a space ends the name, so a tab stays inside it.
   parameter.name = trimmedRight(text.substr(0, text.find(' ')));
   std::string_view rest = text.substr(parameter.name.size());
-  bool reporting = context.reporter.enabled();
+  if (typeLineMissing) *typeLineMissing = true;
   if (closes) {
     parameter.description = trimmed(rest);
-    if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
     return parameter;
   }
   parameter.description = readBlockAfter(lines, std::string(rest));
   std::string_view typeLine;
-  if (!lines.next(typeLine)) {
-    if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
-    return parameter;
-  }
+  if (!lines.next(typeLine)) return parameter;
   lines.putBack();
-  if (!contains(typeLine, kTagWord<kTypeTag>)) {
-    if (reporting) reportMissingType(context, lineNumber, tagLine, parameter.name);
-    return parameter;
-  }
+  if (!contains(typeLine, kTagWord<kTypeTag>)) return parameter;
+  if (typeLineMissing) *typeLineMissing = false;
   std::string_view type;
   if (tagArgument(typeLine, kArgumentTag<kTypeTag>, type)) parameter.type = type;
   parameter.pyType = lookUp(context.parameterTypes, parameter.type);
-  if (reporting && parameter.pyType.empty() && !parameter.type.empty()) {
+  if (context.reporter.enabled() && parameter.pyType.empty() && !parameter.type.empty()) {
     context.reporter.reportAtTag(
         lines.lineNumber() + 1, typeLine, kTagWord<kTypeTag>, "unmapped-type",
         messageOf({"parameter type '", parameter.type,

@@ -20,11 +20,12 @@ namespace nibwell::detail {
 // comment is the whole block.
 std::string readBlock(LineSource& lines, std::string_view tagLine);
 
-// A "@param" line, numbered `lineNumber`, and its description; then the "@type" line that ends
-// the description, which is looked at and given back. `tagLine` must stay valid while the source
-// reads on (LineSource::keep).
-ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, std::size_t lineNumber,
-                           ReadContext& context);
+// A "@param" line and its description; then the "@type" line that ends the description, which is
+// looked at and given back. `tagLine` must stay valid while the source reads on
+// (LineSource::keep). Sets `typeLineMissing`, when given, to whether no "@type" line follows: the
+// warning about it waits for the declaration, which may tell the type.
+ParameterDoc readParameter(LineSource& lines, std::string_view tagLine, ReadContext& context,
+                           bool* typeLineMissing = nullptr);
 
 // The description of a "@return" line.
 std::string readReturn(LineSource& lines, std::string_view tagLine);

@@ -1,10 +1,12 @@
 #include <nibwell/detail/read/function_reader.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <nibwell/detail/diagnose/comment_bytes.h>
 #include <nibwell/detail/diagnose/declaration_checks.h>
 #include <nibwell/detail/diagnose/name_checks.h>
+#include <nibwell/detail/diagnose/unknown_tags.h>
 #include <nibwell/detail/read/comment_lines.h>
 #include <nibwell/detail/read/declaration_reader.h>
 #include <nibwell/detail/read/element_readers.h>
@@ -57,6 +59,30 @@ std::size_t firstTextColumn(std::string_view line) {
   return std::string_view::npos;
 }
 
+// The span of a "@param" line from its tag through the parameter's name.
+SourceSpan paramSpan(std::size_t lineNumber, std::string_view line, const std::string& name) {
+  SourceSpan span = spanOf(lineNumber, line, kTagWord<kParamTag>);
+  std::size_t nameAt =
+      name.empty() ? std::string_view::npos : line.find(name, span.column + span.length);
+  if (nameAt != std::string_view::npos) span.length = nameAt + name.size() - span.column;
+  return span;
+}
+
+// The span of the declared `name` in the declaration's first line: the first place where it
+// stands as a word of its own ("get" is not in "widget"); the line's start without one.
+SourceSpan declaredNameSpan(std::size_t lineNumber, std::string_view line, std::string_view name) {
+  auto isWordCharacter = [&](std::size_t at) {
+    return at < line.size() &&
+           (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_');
+  };
+  for (std::size_t at = line.find(name); !name.empty() && at != std::string_view::npos;
+       at = line.find(name, at + 1)) {
+    if ((at == 0 || !isWordCharacter(at - 1)) && !isWordCharacter(at + name.size()))
+      return {lineNumber, at, name.size()};
+  }
+  return {lineNumber, 0, 0};
+}
+
 // Warns about what the readers of the line left out or replaced, from what they took.
 void checkCommentLine(ReadContext& context, CommentChecks& checks, std::size_t lineNumber,
                       std::string_view line, unsigned tags, int takenBy) {
@@ -75,18 +101,20 @@ void checkCommentLine(ReadContext& context, CommentChecks& checks, std::size_t l
   std::size_t column = firstTextColumn(line);
   if (column == std::string_view::npos) return;
   std::string_view text = trimmedRight(beforeCommentEnd(line).substr(column));
+  SourceSpan at{lineNumber, column, text.size()};
   context.reporter.report(
-      lineNumber, column, "text-dropped",
-      messageOf({"'", text, "' belongs to no section: the line is left out of the docstring"}));
+      at, "text-dropped",
+      messageOf({"'", text, "' belongs to no section: the line is left out of the docstring"}),
+      unknownTagNotes(at, text));
 }
 
 // Hands the line to the reader of every tag it holds; one line can hold several. Returns which
 // readers took it.
 int readCommentLine(LineSource& lines, std::string_view line, std::size_t lineNumber, unsigned tags,
-                    ReadContext& context, FunctionDoc& function) {
+                    ReadContext& context, FunctionDoc& function, bool& typeLineMissing) {
   int takenBy = 0;
   if (tags & kParamTag) {
-    function.parameters.push_back(readParameter(lines, line, lineNumber, context));
+    function.parameters.push_back(readParameter(lines, line, context, &typeLineMissing));
     takenBy |= kParameter;
   }
   if ((tags & kBriefTag) && !contains(line, "//!<")) {
@@ -174,11 +202,15 @@ bool readComment(LineSource& lines, ReadContext& context, const CommentStart& st
     line = lines.keep(line, storage);
     bool isEndLine = closesComment(line);
     unsigned tags = tagsOf(line);
-    int takenBy = readCommentLine(lines, line, lineNumber, tags, context, function);
+    bool typeLineMissing = false;
+    int takenBy =
+        readCommentLine(lines, line, lineNumber, tags, context, function, typeLineMissing);
     if (reporting) {
       checkCommentLine(context, checks, lineNumber, line, tags, takenBy);
-      if (takenBy & kParameter)
-        commentTags.params.push_back(positionOf(lineNumber, line, kTagWord<kParamTag>));
+      if (takenBy & kParameter) {
+        commentTags.params.push_back(
+            {paramSpan(lineNumber, line, function.parameters.back().name), typeLineMissing});
+      }
     }
     // Complete after the tags of the end line, so that a parameter documented there counts.
     if (isEndLine) return true;
@@ -200,11 +232,10 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   function.className = std::move(className);
   function.namespaceName = context.namespaceName;
   bool reporting = context.reporter.enabled();
-  static thread_local std::vector<TagPosition> paramPositions;
-  paramPositions.clear();
-  CommentTags tags{{}, {}, {}, paramPositions};
-  if (reporting)
-    tags.start = positionOf(std::max<std::size_t>(1, start.lineNumber), start.line, "/*!");
+  static thread_local std::vector<ParamTag> paramTags;
+  paramTags.clear();
+  CommentTags tags{{}, {}, {}, {}, paramTags};
+  if (reporting) tags.start = spanOf(std::max<std::size_t>(1, start.lineNumber), start.line, "/*!");
   std::string_view declaration;
   if (!lines.next(declaration)) return function;
   std::string_view argument;
@@ -215,16 +246,25 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
   function.stage = FunctionDoc::Stage::kDeclared;
   if (reporting) {
     checkTags(context, lines.lineNumber(), declaration, function);
-    tags.function = positionOf(lines.lineNumber(), declaration, kTagWord<kFunctionTag>);
+    tags.function = spanOf(lines.lineNumber(), declaration, kTagWord<kFunctionTag>);
     tags.constTag =
-        function.isConst ? positionOf(lines.lineNumber(), declaration, "@const") : tags.function;
+        function.isConst ? spanOf(lines.lineNumber(), declaration, "@const") : tags.function;
   }
   // A declaration line that closes the comment is the whole comment: reading on would take the
   // next comment's tags as this function's own.
   bool ended = closesComment(declaration) || readComment(lines, context, start, function, tags);
   if (reporting) checkCommentBytes(context.reporter, start, lines.bytesSince(start.line));
+  if (ended) {
+    // The declaration starts on the line after the comment.
+    std::size_t declarationLine = lines.lineNumber() + 1;
+    complete(lines, function, taken);
+    if (reporting && function.declaration) {
+      tags.declaration =
+          declaredNameSpan(declarationLine, function.cppDeclaration, function.declaration->name);
+    }
+  }
+  if (reporting) checkParameterTypes(context.reporter, tags, function);
   if (!ended) return function;
-  complete(lines, function, taken);
   if (reporting) checkDeclaration(context.reporter, tags, function);
   addUnnamedParameters(function, context.parameterTypes);
   return function;
@@ -232,9 +272,8 @@ FunctionDoc readFunction(LineSource& lines, std::string className, ReadContext& 
 
 void reportAtCommentStart(Reporter& reporter, const CommentStart& start, const char* name,
                           std::string message) {
-  std::size_t column = start.line.find("/*!");
-  reporter.report(std::max<std::size_t>(1, start.lineNumber),
-                  column == std::string_view::npos ? 0 : column, name, std::move(message));
+  reporter.report(spanOf(std::max<std::size_t>(1, start.lineNumber), start.line, "/*!"), name,
+                  std::move(message));
 }
 
 }  // namespace nibwell::detail

@@ -35,7 +35,7 @@ void checkUnreadComment(LineSource& lines, std::string_view line, ReadContext& c
     if (!(tags & (kFunctionTag | kClassTag)) && lines.lookAhead(next)) tags = tagsOf(next);
     if (!(tags & (kFunctionTag | kClassTag))) continue;
     context.reporter.report(
-        lines.lineNumber(), at, "unread-comment",
+        SourceSpan{lines.lineNumber(), at, opener.size()}, "unread-comment",
         messageOf({"a comment that opens with \"", opener, "\" is not read: open it with \"/*!\" ",
                    "for its ", tags & kClassTag ? kTagWord<kClassTag> : kTagWord<kFunctionTag>,
                    " to be documented"}));
@@ -79,6 +79,7 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
     CommentStart start{lines.lineNumber(), line};
     CommentKind kind = kindOfComment(lines);
     context.namespaceName = scope.current();
+    context.reporter.hold();
     if (kind == CommentKind::kFunction) {
       // The scope follows the lines of the declaration the reader takes, after the comment.
       scope.commentTaken();
@@ -94,6 +95,7 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
       scope.commentTaken();
       scope.openBlocks(openBraces);
     }
+    context.reporter.release();
     if (file) file->doneBefore(lines.position());
   }
   context.undocumented = nullptr;
