@@ -152,14 +152,15 @@ class Generator {
     }
   }
 
-  // One branch is read: the first, unless its condition is "0". The others hold junk only; a
-  // comment in a branch not read would still be read by the scan, and is not written.
+  // One branch is read: the first whose condition holds (no macro named here is defined). The
+  // others hold junk only; a comment in a branch not read would still be read by the scan, and is
+  // not written.
   void conditional(int depth) {
     bool zero = bytes_.ConsumeBool();
-    line(zero ? "#if 0 // left out" : bytes_.ConsumeBool() ? "#ifdef LIB_V2" : "#if LIB_V > 2");
+    line(zero ? "#if 0 // left out" : bytes_.ConsumeBool() ? "#ifndef LIB_V2" : "#if LIB_V > 2");
     if (zero) {
       junk(false);
-      line(bytes_.ConsumeBool() ? "#elif defined(LIB_V3)" : "#else");
+      line(bytes_.ConsumeBool() ? "#elif !defined(LIB_V3)" : "#else");
     }
     if (depth < kMaxDepth) block(depth + 1);
     if (bytes_.ConsumeBool()) {

@@ -4,6 +4,7 @@
 #define NIBWELL_FUZZ_REFERENCE_SCOPE_H_
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace fuzz {
 class ReferenceScope {
  public:
   // Follows the code of one line, outside comments, literals and preprocessor lines, and the
-  // first branch of each conditional whose condition is not "0".
+  // first branch of each conditional whose condition holds.
   void see(const std::string& line) {
     std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
     bool directive =
@@ -87,19 +88,61 @@ class ReferenceScope {
     std::string condition = directive.substr(end, directive.find('/', end) - end);
     condition.erase(0, condition.find_first_not_of(" \t\r"));
     condition.erase(condition.find_last_not_of(" \t\r") + 1);
-    bool zero = condition == "0";
     bool outer = reading();
     if (word == "if" || word == "ifdef" || word == "ifndef") {
-      branches_.push_back({!outer || !zero, outer && !zero});
+      bool follow = holds(word, condition);
+      branches_.push_back({!outer || follow, outer && follow});
     } else if ((word == "elif" || word == "elifdef" || word == "elifndef" || word == "else") &&
                !branches_.empty()) {
       Branch& branch = branches_.back();
-      bool follow = word == "else" || !zero;
+      bool follow = word == "else" || holds(word, condition);
       branch.reading = !branch.taken && follow;
       branch.taken = branch.taken || branch.reading;
     } else if (word == "endif" && !branches_.empty()) {
       branches_.pop_back();
+    } else if ((word == "define" || word == "undef") && outer) {
+      std::string name = nameAt(condition, 0);
+      if (word == "define") defined_.insert(name);
+      if (word == "undef") defined_.erase(name);
     }
+  }
+
+  static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+  // The name at `at` of `text`, after blanks.
+  static std::string nameAt(const std::string& text, std::size_t at) {
+    while (at < text.size() && isBlank(text[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+      ++end;
+    }
+    return text.substr(at, end - at);
+  }
+
+  // Whether a condition holds as SWIG's preprocessor sees it: the macros it defines itself and
+  // those defined before in branches read decide "#ifdef", "#ifndef", "defined NAME" and
+  // "defined(NAME)", with or without "!" before; "0" does not hold, and "1" or any other
+  // condition does.
+  bool holds(const std::string& word, const std::string& condition) const {
+    if (word == "ifdef" || word == "elifdef") return defined_.count(nameAt(condition, 0)) > 0;
+    if (word == "ifndef" || word == "elifndef") return defined_.count(nameAt(condition, 0)) == 0;
+    std::string bare;
+    for (char c : condition) {
+      if (!isBlank(c)) bare += c;
+    }
+    bool negated = !bare.empty() && bare[0] == '!';
+    if (negated) bare.erase(0, 1);
+    if (bare == "0" || bare == "1") return (bare == "1") != negated;
+    if (bare.rfind("defined", 0) != 0) return true;
+    // The blanks of the condition tell "defined NAME" from "definedNAME".
+    std::size_t after = condition.find("defined") + 7;
+    bool parenthesized = bare.size() > 7 && bare[7] == '(';
+    std::string name = nameAt(condition, parenthesized ? condition.find('(', after) + 1 : after);
+    std::string expected =
+        "defined" + std::string(parenthesized ? "(" : "") + name + (parenthesized ? ")" : "");
+    if (name.empty() || bare != expected) return true;
+    return (defined_.count(name) > 0) != negated;
   }
   bool reading() const {
     for (const Branch& branch : branches_) {
@@ -133,6 +176,7 @@ class ReferenceScope {
   bool inDirective_ = false;
   int attributeDepth_ = 0;
   std::vector<Branch> branches_;
+  std::set<std::string> defined_{"SWIG", "SWIGPYTHON", "__cplusplus"};
   State state_ = kNone;
   bool afterColons_ = false;
   std::string name_;

@@ -76,9 +76,11 @@ def test_man_page_shows_exit_codes_outputs_types_and_a_line_of_each_warning(pref
     help_text = subprocess.run([str(prefix / "bin/nibwell"), "--help"], capture_output=True,
                                text=True, check=True).stdout
     warnings = re.findall(r"^  -W([a-z-]+) ", help_text.split("\nWarnings:\n")[1], re.MULTILINE)
-    lines = {name: line for line, name in re.findall(
-        r"^(\S+: warning: .*\[-W([a-z-]+)\])$",
-        (SOURCE_DIR / "docs/diagnostics.md").read_text(), re.MULTILINE)}
+    # The man page shows the first line of each warning that the manual gives.
+    lines = {}
+    for line, name in re.findall(r"^(\S+: warning: .*\[-W([a-z-]+)\])$",
+                                 (SOURCE_DIR / "docs/diagnostics.md").read_text(), re.MULTILINE):
+        lines.setdefault(name, line)
     # The manual shows a line of each warning the program has.
     assert len(warnings) >= 10 and set(lines) == set(warnings)
     diagnostics = sections["DIAGNOSTICS"]

@@ -66,6 +66,8 @@ class CodeLexer {
   bool skipsLine() const { return directive_ || !readsBranch(); }
   // Whether the line started last is in a branch of each conditional around it that is read.
   bool readsBranch() const { return branches_.follows(); }
+  // Decides conditionals by the names of `macros`, adding those it sees defined.
+  void shareMacros(std::shared_ptr<MacroNames> macros) { branches_.shareMacros(std::move(macros)); }
   // Sets `token` to the next token of the line; false at its end. Inline: the followers call it for
   // every token of every line, and most tokens are plain code or a mark.
   bool next(CodeToken& token) {

@@ -7,23 +7,45 @@ namespace nibwell::detail {
 
 namespace {
 
-// Whether the condition, a comment after it left out, is a plain "0".
-bool isZero(std::string_view condition) {
-  return trimmed(condition.substr(0, condition.find('/'))) == "0";
-}
+// The name that `text` starts with, after white space.
+std::string_view leadingName(std::string_view text) { return firstWord(trimmedLeft(text)); }
 
 }  // namespace
 
+std::shared_ptr<MacroNames> swigMacros() {
+  return std::make_shared<MacroNames>(MacroNames{"SWIG", "SWIGPYTHON", "__cplusplus"});
+}
+
+// Whether the condition of the directive `word` holds, as far as it can be told.
+bool ConditionalBranches::holds(std::string_view word, std::string_view condition) const {
+  condition = trimmed(condition.substr(0, condition.find('/')));
+  if (word == "ifdef" || word == "elifdef") return isDefined(leadingName(condition));
+  if (word == "ifndef" || word == "elifndef") return !isDefined(leadingName(condition));
+  bool negated = !condition.empty() && condition[0] == '!';
+  if (negated) condition = trimmedLeft(condition.substr(1));
+  if (condition == "0" || condition == "1") return (condition == "1") != negated;
+  if (condition.substr(0, 7) != "defined") return true;
+  std::string_view rest = trimmedLeft(condition.substr(7));
+  bool parenthesized = !rest.empty() && rest[0] == '(';
+  std::string_view name = leadingName(rest.substr(parenthesized ? 1 : 0));
+  std::string_view after = trimmed(rest.substr(rest.find(name) + name.size()));
+  if (name.empty() || after != (parenthesized ? ")" : "")) return true;
+  return isDefined(name) != negated;
+}
+
 void ConditionalBranches::see(std::string_view directive) {
   directive = trimmedLeft(directive);
-  std::size_t end = 0;
-  while (end < directive.size() && isPythonIdentifierCharacter(directive[end])) ++end;
-  std::string_view word = directive.substr(0, end);
-  // The name after "#ifdef" or "#ifndef" is never "0".
-  bool follow = !isZero(directive.substr(end));
-  if (word == "if" || word == "ifdef" || word == "ifndef") return open(follow);
-  if (word == "elif" || word == "elifdef" || word == "elifndef") return next(follow);
+  std::string_view word = leadingName(directive);
+  std::string_view condition = directive.substr(word.size());
+  if (word == "if" || word == "ifdef" || word == "ifndef") {
+    return open(holds(word, condition));
+  }
+  if (word == "elif" || word == "elifdef" || word == "elifndef") {
+    return next(holds(word, condition));
+  }
   if (word == "else") return next(true);
+  if (word == "define" && follows()) defined_->emplace(leadingName(condition));
+  if (word == "undef" && follows()) defined_->erase(std::string(leadingName(condition)));
   if (word != "endif") return;
   if (skippedNesting_ > 0) {
     --skippedNesting_;

@@ -2,26 +2,46 @@
 #ifndef NIBWELL_DETAIL_CONDITIONAL_BRANCHES_H_
 #define NIBWELL_DETAIL_CONDITIONAL_BRANCHES_H_
 
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace nibwell::detail {
 
+// The names of the macros defined so far.
+using MacroNames = std::set<std::string, std::less<>>;
+
+// The macros SWIG's preprocessor defines itself for a C++ module, before any header.
+std::shared_ptr<MacroNames> swigMacros();
+
 // Follows the "#if", "#ifdef", "#ifndef", "#elif", "#else" and "#endif" lines of a header, so that
 // the code of one branch of each conditional is read, never two: two branches that each open a
-// brace would leave a brace open for good. Without the macros nothing can tell which branch the
-// compiler takes, so the first is read, unless its condition is a plain "0" ("#if 0" holds what is
-// meant to be left out); then the first branch after it whose condition is not.
+// brace would leave a brace open for good. The branch read is the one SWIG's preprocessor takes
+// where that can be told: the macros SWIG defines itself and those defined before (in the header,
+// or in the headers of the run before it, where the followers share their names) are known, so
+// "#ifdef", "#ifndef", "defined(NAME)", "!defined(NAME)" and a plain "0" or "1" are decided; a
+// condition of any other form is taken to hold, as nothing can tell without the compiler's macros.
+// The first branch whose condition holds is read.
 class ConditionalBranches {
  public:
   // Follows the directive whose line, after its "#", is `directive`.
   void see(std::string_view directive);
   // Whether the lines up to the next directive belong to a branch that is read.
   bool follows() const { return !skipping_; }
+  // Takes the names of `macros` as those defined so far, and adds to them from here on.
+  void shareMacros(std::shared_ptr<MacroNames> macros) { defined_ = std::move(macros); }
 
  private:
+  bool holds(std::string_view word, std::string_view condition) const;
+  bool isDefined(std::string_view name) const { return defined_->count(name) > 0; }
   void open(bool follow);
   void next(bool follow);
+
+  // The macros defined so far, in branches that are read.
+  std::shared_ptr<MacroNames> defined_ = swigMacros();
 
   // For each conditional around the lines, from the outermost, whether one of its branches was
   // read; only conditionals inside branches that are read are counted here.

@@ -9,6 +9,8 @@ void HeaderReading::read(std::string_view text, HeaderFile* file, const std::str
                          const NibwellDiagnosticHandler& onDiagnostic) {
   ReadContext context(exampleDirectory, functionTypes_, parameterTypes_, examples_, name,
                       onDiagnostic);
+  // A macro one header defines decides the conditionals of the headers after it, as for SWIG.
+  context.macros = macros_;
   BufferLineSource lines(text);
   scanHeader(lines, context, records, file);
 }

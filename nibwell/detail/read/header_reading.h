@@ -35,6 +35,7 @@ class HeaderReading {
   TypeTable functionTypes_;
   TypeTable parameterTypes_;
   ExampleFiles examples_;
+  std::shared_ptr<MacroNames> macros_ = swigMacros();
 };
 
 }  // namespace nibwell::detail

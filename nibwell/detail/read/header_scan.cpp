@@ -64,6 +64,7 @@ void checkLineEnds(BufferLineSource& lines, std::string_view firstLine, ReadCont
 void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& records,
                 HeaderFile* file) {
   NamespaceScope scope;
+  scope.shareMacros(context.macros);
   std::optional<UndocumentedDeclarations> undocumented;
   if (records.takesUndocumented()) context.undocumented = &undocumented.emplace(context, records);
   bool reporting = context.reporter.enabled();

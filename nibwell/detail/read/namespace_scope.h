@@ -2,6 +2,7 @@
 #ifndef NIBWELL_DETAIL_NAMESPACE_SCOPE_H_
 #define NIBWELL_DETAIL_NAMESPACE_SCOPE_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class NamespaceScope {
   void commentTaken() { code_.commentTaken(); }
   // A reader took `count` opening braces whose closing braces are still to come.
   void openBlocks(int count);
+  // Decides conditionals by the names of `macros`, adding those it sees defined.
+  void shareMacros(std::shared_ptr<MacroNames> macros) { code_.shareMacros(std::move(macros)); }
   // The enclosing named namespaces, joined by "::"; empty outside all of them.
   const std::string& current() const { return current_; }
 

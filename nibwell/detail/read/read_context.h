@@ -3,9 +3,11 @@
 #define NIBWELL_DETAIL_READ_CONTEXT_H_
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nibwell/detail/diagnose/reporter.h>
+#include <nibwell/detail/read/conditional_branches.h>
 #include <nibwell/detail/read/example_files.h>
 #include <nibwell/detail/read/line_source.h>
 
@@ -39,6 +41,8 @@ struct ReadContext {
   // Follows the lines the readers do not take, for a sink that takes undocumented functions;
   // null for every other.
   UndocumentedDeclarations* undocumented = nullptr;
+  // The macros defined so far in the run, by which the followers of the code decide conditionals.
+  std::shared_ptr<MacroNames> macros = swigMacros();
 };
 
 // The table's entry for `type`, or the empty text.

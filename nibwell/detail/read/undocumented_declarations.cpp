@@ -149,7 +149,9 @@ bool definesMember(std::string_view statement, std::string_view name) {
 }  // namespace
 
 UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, RecordSink& records)
-    : context_(context), records_(records), code_(kLookedAt) {}
+    : context_(context), records_(records), code_(kLookedAt) {
+  code_.shareMacros(context.macros);
+}
 
 void UndocumentedDeclarations::see(std::string_view line) {
   code_.startLine(line);
