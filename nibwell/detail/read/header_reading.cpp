@@ -9,6 +9,7 @@ void HeaderReading::read(std::string_view text, HeaderFile* file, const std::str
                          const NibwellDiagnosticHandler& onDiagnostic) {
   ReadContext context(exampleDirectory, functionTypes_, parameterTypes_, examples_, name,
                       onDiagnostic);
+  context.dialect = dialect_;
   BufferLineSource lines(text);
   scanHeader(lines, context, records, file);
 }

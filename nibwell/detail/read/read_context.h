@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include <nibwell/comment_dialect.h>
 #include <nibwell/detail/diagnose/reporter.h>
 #include <nibwell/detail/read/example_files.h>
 #include <nibwell/detail/read/line_source.h>
@@ -39,6 +40,8 @@ struct ReadContext {
   // Follows the lines the readers do not take, for a sink that takes undocumented functions;
   // null for every other.
   UndocumentedDeclarations* undocumented = nullptr;
+  // Which comments are documentation.
+  CommentDialect dialect = CommentDialect::kNibwell;
 };
 
 // The table's entry for `type`, or the empty text.

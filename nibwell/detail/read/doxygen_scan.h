@@ -1,0 +1,50 @@
+// The Doxygen dialect's part of the scan of a header: each Doxygen comment, read with the
+// declaration after it into the records nibwell's tags give. Not installed.
+#ifndef NIBWELL_DETAIL_READ_DOXYGEN_SCAN_H_
+#define NIBWELL_DETAIL_READ_DOXYGEN_SCAN_H_
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nibwell/detail/read/class_bodies.h>
+#include <nibwell/detail/read/doxygen_reader.h>
+#include <nibwell/detail/read/line_source.h>
+#include <nibwell/detail/read/namespace_scope.h>
+#include <nibwell/detail/read/read_context.h>
+#include <nibwell/header_reader.h>
+
+namespace nibwell::detail {
+
+// Follows the code of one header for its Doxygen comments. A comment documents the declaration
+// after it: a function, method, constructor or operator (its names, types, const and defaults
+// from the declaration), or a class or struct, whose body's method comments it gathers. Comments
+// before anything else, or in a function body, are skipped quietly.
+class DoxygenScan {
+ public:
+  DoxygenScan(ReadContext& context, RecordSink& records, const NamespaceScope& scope);
+
+  // Follows `line`, the line read last; when it opens a Doxygen comment (and no nibwell comment),
+  // reads the comment and the declaration after it but for its last line, and returns true.
+  bool see(LineSource& lines, std::string_view line);
+  // nibwell's reader took the comment that the line seen last opened, with what it documents.
+  void nibwellCommentTaken() { classes_.commentTaken(); }
+  // The header has ended.
+  void finish() { classes_.finish(); }
+
+ private:
+  void readFunction(DoxygenDoc doc, Declaration declaration, std::string cppDeclaration);
+  void keepForCopies(const std::string& name, const DoxygenDoc& doc);
+
+  ReadContext& context_;
+  RecordSink& records_;
+  const NamespaceScope& scope_;
+  ClassBodies classes_;
+  // The comments read so far, by the names "@copydoc" may give them.
+  std::map<std::string, DoxygenDoc, std::less<>> copies_;
+  CopySource copySource_;
+};
+
+}  // namespace nibwell::detail
+
+#endif  // NIBWELL_DETAIL_READ_DOXYGEN_SCAN_H_
