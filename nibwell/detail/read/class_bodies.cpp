@@ -140,6 +140,7 @@ void ClassBodies::open() {
     block.record.namespaceName = scope_.current();
     if (place() == Place::kClass) block.record.name = blocks_.back().record.name + "::";
     std::string qualified = block.record.name + std::string(name);
+    block.record.extra.isMarkedUp = true;
     if (expecting_) {
       block.record = std::move(expected_);
       block.record.namespaceName = scope_.current();

@@ -171,12 +171,14 @@ std::size_t appendCommand(std::string_view line, std::size_t at, std::size_t end
     out += '\n';
     return end;
   }
-  if (std::find(std::begin(kDroppedCommands), std::end(kDroppedCommands), name) ==
+  if (std::find(std::begin(kDroppedCommands), std::end(kDroppedCommands), name) !=
       std::end(kDroppedCommands)) {
-    unknown.push_back({std::string(1, line[at]) + std::string(name), at});
+    // The blank after the name goes with it.
+    return end < line.size() && line[end] == ' ' ? end + 1 : end;
   }
-  // The blank after the name goes with it.
-  return end < line.size() && line[end] == ' ' ? end + 1 : end;
+  unknown.push_back({std::string(1, line[at]) + std::string(name), at});
+  out += name;
+  return end;
 }
 
 // Appends the formula from `at`, just after "\f$", to its closing "\f$" as :math:`...`.

@@ -177,7 +177,7 @@ class Parser {
   void closeSection();
   void prose(std::string_view text, const DoxygenLine& line);
   void append(std::string_view text);
-  void param(std::string_view rest, const DoxygenLine& line);
+  void param(std::string_view rest, const DoxygenLine& line, std::size_t column);
   void include(std::string_view rest, const DoxygenLine& line, bool isSnippet);
   void copy(std::string_view rest, bool briefOnly);
   void reportUnknown(const DoxygenLine& line, const UnknownCommand& unknown);
@@ -248,7 +248,7 @@ bool Parser::command(const DoxygenLine& line, std::string_view text) {
       prose(rest, line);
       break;
     case Kind::kParam:
-      param(rest, line);
+      param(rest, line, line.column + static_cast<std::size_t>(text.data() - line.text.data()));
       break;
     case Kind::kTParam:
       // A template is instantiated before Python sees it: its parameters are no Python's.
@@ -460,7 +460,7 @@ void Parser::reportUnknown(const DoxygenLine& line, const UnknownCommand& unknow
                                       "': the docstring keeps the words after it as text"}));
 }
 
-void Parser::param(std::string_view rest, const DoxygenLine& line) {
+void Parser::param(std::string_view rest, const DoxygenLine& line, std::size_t column) {
   closeSection();
   bool isOut = false;
   if (startsWith(rest, "[")) {
@@ -475,7 +475,7 @@ void Parser::param(std::string_view rest, const DoxygenLine& line) {
   while (!names.empty()) {
     std::size_t comma = names.find(',');
     std::string_view name = trimmed(names.substr(0, comma));
-    if (!name.empty()) doc_.params.push_back({std::string(name), {}, isOut, line.number});
+    if (!name.empty()) doc_.params.push_back({std::string(name), {}, isOut, line.number, column});
     names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
   }
   if (doc_.params.size() == sharedParamsStart_) {

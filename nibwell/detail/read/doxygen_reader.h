@@ -17,8 +17,9 @@ struct DoxygenDoc {
   struct Param {
     std::string name;
     std::string description;
-    bool isOut = false;  // "[out]", not "[in,out]"
-    std::size_t lineNumber = 0;
+    bool isOut = false;          // "[out]", not "[in,out]"
+    std::size_t lineNumber = 0;  // of its "@param"
+    std::size_t column = 0;
   };
   std::string brief;    // "@brief", else the first paragraph
   std::string details;  // the other paragraphs and "@details"

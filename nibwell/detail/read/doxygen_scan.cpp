@@ -32,7 +32,7 @@ void reportUndeclaredParams(Reporter& reporter, const DoxygenDoc& doc,
         [&](const DeclaredParameter& parameter) { return parameter.name == param.name; });
     if (declared != declaration.parameters.end()) continue;
     reporter.report(
-        param.lineNumber, 0, "param-mismatch",
+        param.lineNumber, param.column, "param-mismatch",
         messageOf({"the declaration of '", declaration.name, "' has no parameter '", param.name,
                    "': the docstring documents a parameter that does not exist"}));
   }

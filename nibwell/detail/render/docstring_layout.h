@@ -126,8 +126,8 @@ void writeSeeAlso(W& writer, const ExtraSections& extra) {
   writeSectionStart(writer, kSeeAlsoHeading);
   for (const std::string& reference : extra.seeAlso) {
     writer.text(reference, Escaping::kDocString, kTextIndent);
+    writer.fixed(kSeparator);
   }
-  writer.fixed(kSeparator);
 }
 
 // The exceptions a function throws, each as an entry: napoleon reads the name line as the type.
