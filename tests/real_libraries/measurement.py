@@ -55,18 +55,33 @@ def checked(result, what):
     return result
 
 
-def build(library, program, directory):
-    """Converts the library's headers, writes their docstrings and stub with nibwell, and builds
-    and imports the module SWIG makes of the library's own headers."""
+# How the docstrings are made: nibwell on converted copies of the headers ("converted"),
+# nibwell's Doxygen dialect on the library's own headers ("doxygen"), or SWIG's own reading of
+# their Doxygen comments, with no nibwell at all ("swig-doxygen").
+MODES = ("converted", "doxygen", "swig-doxygen")
+
+
+def build(library, program, directory, mode="converted"):
+    """Writes the docstrings and stub of the library's headers as `mode` says, and builds and
+    imports the module SWIG makes of the library's own headers. The items are what the Doxygen
+    comments document, as the conversion finds them, whatever the mode."""
     converted, items = convert_headers(library.headers, directory / "headers")
     types = directory / "types.json"
     types.write_text(json.dumps({"function": library.types, "parameter": library.types}))
-    nibwell = checked(run([program, "-o", directory / "docstrings.i",
-                           "--stubs", directory / f"{library.module}.pyi", "-t", types,
-                           *converted]), "nibwell")
-    swig = checked(run(["swig", "-python", "-c++", f"-I{directory}", f"-I{library.include_dir}",
-                        "-outdir", directory, "-o", directory / "wrap.cxx", library.interface]),
-                   "swig")
+    outputs = ["-o", directory / "docstrings.i", "--stubs", directory / f"{library.module}.pyi",
+               "-t", types]
+    if mode == "converted":
+        nibwell = checked(run([program, *outputs, *converted]), "nibwell")
+    elif mode == "doxygen":
+        nibwell = checked(run([program, *outputs, "--comments", "doxygen", *library.headers]),
+                          "nibwell")
+    else:
+        (directory / "docstrings.i").write_text("")
+        nibwell = subprocess.CompletedProcess([], 0, "", "")
+    swig_doxygen = ["-doxygen"] if mode == "swig-doxygen" else []
+    swig = checked(run(["swig", "-python", "-c++", *swig_doxygen, f"-I{directory}",
+                        f"-I{library.include_dir}", "-outdir", directory,
+                        "-o", directory / "wrap.cxx", library.interface]), "swig")
     suffix = sysconfig.get_config_var("EXT_SUFFIX")
     checked(run(["g++", "-shared", "-fPIC", "-O0", "-w", f"-I{sysconfig.get_paths()['include']}",
                  f"-I{library.include_dir}", directory / "wrap.cxx",

@@ -34,7 +34,10 @@ inline void reset() {}
  * @param[out] result where it lands
  * @param[in,out] steps steps left
  */
-inline void move(int x, int y, int& result, int& steps) { result = x + y; --steps; }
+inline void move(int x, int y, int& result, int& steps) {
+  result = x + y;
+  --steps;
+}
 
 /**
  * Opens a file.
