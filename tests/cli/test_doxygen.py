@@ -63,6 +63,9 @@ def test_the_dialect_chooses_the_comments_read(workspace, comments, header, targ
     ("namespace n {\n/// Outer.\ntemplate <class T>\nclass Outer {\n public:\n"
      "  /// Inner.\n  struct Inner {\n    /// Deep.\n    void deep();\n  };\n};\n}\n",
      ["n::Outer::Inner::deep", "n::Outer::Inner", "n::Outer"]),
+    # A member comment after a one-line declaration documents it; after data, nothing.
+    ("struct S {\n  int size() const; ///< The size.\n  int x; ///< The x.\n"
+     "  void clear(); //!< Empties.\n};\n", ["S::size", "S::clear"]),
     # Rulers and empty comments open nothing.
     ("/****************/\n//////////////////\n/**/\nvoid g();\n", []),
 ])

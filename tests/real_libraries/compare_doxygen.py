@@ -13,15 +13,25 @@ import tempfile
 from pathlib import Path
 
 from libraries import LIBRARIES
-from measurement import build, carries, item_name, measure, python_object
+from measurement import build, carries, first_line, item_name, measure, python_object
 
 DEFAULT_PROGRAM = Path(__file__).resolve().parents[2] / "build" / "dev" / "cli" / "nibwell"
 SIDE_BY_SIDE = 5
+# The labels the conversion to nibwell's tags puts before the text of a section that nibwell's
+# tags lack ("See also: b2Shape::ComputeAABB"): the Doxygen dialect and SWIG show the section under
+# a heading of their own, so the text is looked for without its label.
+LABEL = re.compile(r"^(?:See also|Throws|Warning|Deprecated|Precondition|Postcondition|"
+                   r"Attention|To do): ")
+
+
+def shows(doc, words):
+    """Whether the docstring shows the comment's opening words."""
+    return carries(doc, words) or carries(doc, LABEL.sub("", words))
 
 
 def targets_of(interface_text):
     """The targets of the directives nibwell wrote."""
-    return set(re.findall(r'%feature\("docstring"\)\n(\S+)', interface_text))
+    return set(re.findall(r'%feature\("docstring"\)\n(.+)', interface_text))
 
 
 def cause(item, built, targets):
@@ -70,26 +80,30 @@ def built_apart(library, program, directory, mode):
 
 def compare(library, program, directory):
     ours, nibwell_docs, nibwell = built_apart(library, program, directory / "nibwell", "doxygen")
-    theirs, swig_docs, _ = built_apart(library, program, directory / "swig", "swig-doxygen")
+    _, swig_docs, _ = built_apart(library, program, directory / "swig", "swig-doxygen")
+    items = nibwell.items
+
+    def shown_by(docs):
+        return [index for index in docs if shows(docs[index], items[index].words)]
+
     lines = [f"== {library.name}",
              f"items with a Doxygen comment: {ours.documented}",
              f"items SWIG wraps:             {ours.wrapped}",
-             f"help() shows the comment:     nibwell {ours.in_help}, swig -doxygen "
-             f"{theirs.in_help}"]
+             f"help() shows the comment:     nibwell {len(shown_by(nibwell_docs))}, "
+             f"swig -doxygen {len(shown_by(swig_docs))}"]
     targets = targets_of((directory / "nibwell" / "docstrings.i").read_text())
-    wrapped_losses = [(item, lost) for item, lost, _ in ours.losses if lost != "not wrapped"]
-    lines.append(f"nibwell losses among wrapped items: {len(wrapped_losses)}")
-    for item, lost in wrapped_losses:
-        lines.append(f"  {item.header}:{item.line} {item.kind} {item_name(item)}: {lost}; "
+    losses = [index for index in nibwell_docs if index not in shown_by(nibwell_docs)]
+    lines.append(f"nibwell losses among wrapped items: {len(losses)}")
+    for index in losses:
+        item = items[index]
+        lines.append(f"  {item.header}:{item.line} {item.kind} {item_name(item)}: expected "
+                     f"{item.words!r}, shows {first_line(nibwell_docs[index])[:40]!r}; "
                      f"{cause(item, nibwell, targets)}")
-    items = nibwell.items
-    swig_only = [index for index in nibwell_docs
-                 if not carries(nibwell_docs[index], items[index].words)
-                 and carries(swig_docs.get(index), items[index].words)]
+    swig_only = [index for index in shown_by(swig_docs) if index in losses]
     lines.append(f"items swig -doxygen shows and nibwell does not: {len(swig_only)}")
     for index in swig_only:
         lines.append(f"  {items[index].header}:{items[index].line} {item_name(items[index])}")
-    shown = [index for index in nibwell_docs if carries(nibwell_docs[index], items[index].words)]
+    shown = shown_by(nibwell_docs)
     # A class, then functions with parameters, spread over the headers.
     picks = [index for index in shown if items[index].kind == "class"][:1]
     functions = [index for index in shown

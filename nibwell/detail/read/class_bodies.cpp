@@ -68,6 +68,8 @@ ClassBodies::ClassBodies(RecordSink& records, const NamespaceScope& scope)
     : records_(records), scope_(scope), code_(kBlockMarks) {}
 
 void ClassBodies::see(std::string_view line) {
+  memberComment_.statement.clear();
+  memberComment_.text.clear();
   code_.startLine(line);
   if (code_.inDirective()) {
     code_.skipLine();
@@ -83,6 +85,11 @@ void ClassBodies::see(std::string_view line) {
         if (place() == Place::kOther) break;
         statement_ += token.text;
         if (place() == Place::kClass) takeAccessLabel();
+        break;
+      case CodeToken::Kind::kLineComment:
+      case CodeToken::Kind::kBlockComment:
+        comment(token.text);
+        statement_ += ' ';
         break;
       default:
         statement_ += ' ';
@@ -123,6 +130,7 @@ void ClassBodies::finish() {
 }
 
 void ClassBodies::mark(char c) {
+  if (c == ';') std::swap(lastStatement_, statement_);
   if (c == '{') open();
   if (c == '}' && !blocks_.empty()) close();
   if (c == ';' || c == '}') expecting_ = false;
@@ -160,6 +168,18 @@ void ClassBodies::close() {
   if (block.kind != Place::kClass || (!block.isDocumented && block.methods.empty())) return;
   separateOverloads(std::move(block.methods), block.record);
   records_.addClass(std::move(block.record));
+}
+
+void ClassBodies::comment(std::string_view text) {
+  if (place() == Place::kOther || text.size() < 4 || text[3] != '<') return;
+  std::string_view opener = text.substr(0, 3);
+  if (opener != "///" && opener != "//!" && opener != "/**" && opener != "/*!") return;
+  text.remove_prefix(4);
+  if (opener[1] == '*' && text.size() >= 2 && text.substr(text.size() - 2) == "*/") {
+    text.remove_suffix(2);
+  }
+  memberComment_.statement = lastStatement_;
+  memberComment_.text = trimmed(text);
 }
 
 // "public:", "protected:" and "private:" set the access of what follows.

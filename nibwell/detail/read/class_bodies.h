@@ -36,6 +36,15 @@ class ClassBodies {
   // The class the code is directly in, as the records name it.
   const std::string& className() const;
 
+  // The text of a member comment ("///<", "//!<", "/**<", "/*!<") that the line seen last holds
+  // after a statement directly in a class or namespace, and that statement without its ";";
+  // both empty where it holds none.
+  struct MemberComment {
+    std::string statement;
+    std::string text;
+  };
+  const MemberComment& memberComment() const { return memberComment_; }
+
   // The next class whose body opens before a statement ends takes this comment's record.
   void expectClass(ClassDoc comment);
   // A method comment of the class the code is directly in.
@@ -56,12 +65,15 @@ class ClassBodies {
   void open();
   void close();
   void takeAccessLabel();
+  void comment(std::string_view text);
 
   RecordSink& records_;
   const NamespaceScope& scope_;
   CodeLexer code_;
   std::vector<Block> blocks_;
   std::string statement_;
+  std::string lastStatement_;  // the statement that the last ";" ended
+  MemberComment memberComment_;
   bool expecting_ = false;
   ClassDoc expected_;
 };

@@ -52,6 +52,7 @@ DoxygenScan::DoxygenScan(ReadContext& context, RecordSink& records, const Namesp
 
 bool DoxygenScan::see(LineSource& lines, std::string_view line) {
   classes_.see(line);
+  if (!classes_.memberComment().text.empty()) readMemberComment(lines.lineNumber(), line);
   if (!opensDoxygenComment(line) || opensNibwellComment(lines, line)) return false;
   DoxygenComment comment = readDoxygenComment(lines, line);
   classes_.commentTaken();
@@ -63,7 +64,7 @@ bool DoxygenScan::see(LineSource& lines, std::string_view line) {
   if (lines.lookAhead(next)) cppDeclaration = next;
   std::optional<Declaration> declaration = readDeclaration(lines);
   if (declaration) {
-    readFunction(std::move(doc), std::move(*declaration), std::move(cppDeclaration));
+    readFunction(std::move(doc), std::move(*declaration), std::move(cppDeclaration), true);
     return true;
   }
   ClassDoc record;
@@ -77,8 +78,20 @@ bool DoxygenScan::see(LineSource& lines, std::string_view line) {
   return true;
 }
 
-void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration,
-                               std::string cppDeclaration) {
+// A function declared on one line with its comment after it: "int size() const; ///< The size."
+void DoxygenScan::readMemberComment(std::size_t lineNumber, std::string_view line) {
+  const ClassBodies::MemberComment& member = classes_.memberComment();
+  std::optional<Declaration> declaration = parseDeclaration(member.statement);
+  if (!declaration) return;
+  DoxygenComment comment;
+  std::size_t column = line.find(member.text);
+  comment.lines.push_back({member.text, lineNumber, column == line.npos ? 0 : column});
+  readFunction(readDoxygenDoc(comment, context_, copySource_), std::move(*declaration),
+               std::string(line), false);
+}
+
+void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::string cppDeclaration,
+                               bool declarationComesNext) {
   if (declaration.isDeleted || declaration.name.empty() || declaration.name[0] == '~') return;
   bool inClass = classes_.place() == ClassBodies::Place::kClass;
   if (context_.reporter.enabled()) reportUndeclaredParams(context_.reporter, doc, declaration);
@@ -114,7 +127,9 @@ void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration,
   }
   keepForCopies(function.name, doc);
   if (inClass) keepForCopies(function.className + "::" + function.name, doc);
-  if (context_.undocumented) function.isPublic = context_.undocumented->functionCommentTaken();
+  if (context_.undocumented && declarationComesNext) {
+    function.isPublic = context_.undocumented->functionCommentTaken();
+  }
   if (!inClass) {
     records_.addFunction(std::move(function));
     return;

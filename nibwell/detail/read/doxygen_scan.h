@@ -33,7 +33,11 @@ class DoxygenScan {
   void finish() { classes_.finish(); }
 
  private:
-  void readFunction(DoxygenDoc doc, Declaration declaration, std::string cppDeclaration);
+  void readMemberComment(std::size_t lineNumber, std::string_view line);
+  // `declarationComesNext` where the declaration's last line is still to be read, not where a
+  // member comment follows it on its line.
+  void readFunction(DoxygenDoc doc, Declaration declaration, std::string cppDeclaration,
+                    bool declarationComesNext);
   void keepForCopies(const std::string& name, const DoxygenDoc& doc);
 
   ReadContext& context_;
