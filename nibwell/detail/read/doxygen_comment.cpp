@@ -83,7 +83,7 @@ void readLineRun(LineSource& lines, std::string_view first, DoxygenComment& comm
 void readBlock(LineSource& lines, std::string_view first, DoxygenComment& comment) {
   std::string_view text = trimmedLeft(first).substr(3);
   // The first line's text follows the opener: its indentation says nothing of the others'.
-  std::string_view firstText = trimmedLeft(beforeBlockEnd(text));
+  std::string_view firstText = trimmed(beforeBlockEnd(text));
   comment.lines.push_back({std::string(firstText), lines.lineNumber(), columnOf(firstText, first)});
   bool closed = closesComment(text);
   std::string_view line;
