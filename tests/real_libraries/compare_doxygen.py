@@ -69,13 +69,9 @@ def docstrings(built):
 
 
 def built_apart(library, program, directory, mode):
-    """A build whose module is measured and read, then forgotten: both builds make a module of
-    the same name."""
+    """A build, measured and read before the next one replaces its module."""
     built = build(library, program, directory, mode=mode)
-    result = measure(built), docstrings(built), built
-    for name in (library.module, f"_{library.module}"):
-        sys.modules.pop(name, None)
-    return result
+    return measure(built), docstrings(built), built
 
 
 def compare(library, program, directory):

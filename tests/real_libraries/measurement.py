@@ -86,6 +86,9 @@ def build(library, program, directory, mode="converted"):
     checked(run(["g++", "-shared", "-fPIC", "-O0", "-w", f"-I{sysconfig.get_paths()['include']}",
                  f"-I{library.include_dir}", directory / "wrap.cxx",
                  "-o", directory / f"_{library.module}{suffix}", *library.link]), "g++")
+    # Each build makes a module of the same name: an earlier one must not be taken for it.
+    for name in (library.module, f"_{library.module}"):
+        sys.modules.pop(name, None)
     sys.path.insert(0, str(directory))
     try:
         module = __import__(library.module)

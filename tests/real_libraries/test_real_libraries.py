@@ -60,6 +60,21 @@ def test_documented_items_reaching_help_do_not_fall_below_today(built):
     assert measurement.in_help >= FLOORS[built.library.name]
 
 
+# The same with nibwell's Doxygen dialect on the libraries' own, unmodified headers. The words
+# looked for are the converted comment's, which put "See also: " or "Throws: " before a section's
+# text: compare_doxygen.py, which looks for the text without them, finds 90 and 218.
+DOXYGEN_FLOORS = {"jsoncpp": 89, "box2d": 211}
+
+
+@pytest.mark.parametrize("library", LIBRARIES, ids=lambda library: library.name)
+def test_the_doxygen_dialect_reads_the_unmodified_headers(library, tmp_path):
+    doxygen = build(library, PROGRAM, tmp_path, mode="doxygen")
+    assert "docstrings.i" not in doxygen.swig_messages, doxygen.swig_messages
+    measurement = measure(doxygen)
+    print("\n" + table([measurement], {}))
+    assert measurement.in_help >= DOXYGEN_FLOORS[library.name]
+
+
 @pytest.mark.xfail(strict=False, reason="the stubs of real headers do not type-check yet")
 def test_stub_passes_mypy_strict_and_stubtest(built):
     mypy, stubtest = stub_errors(built)
