@@ -3,6 +3,8 @@ each with the declaration after it; the stub and the checks see the same records
 
 import os
 import subprocess
+import sys
+from pathlib import Path
 
 import pytest
 
@@ -122,3 +124,24 @@ def test_the_stub_takes_the_doxygen_records(workspace):
     assert "def __init__(self, side: float = ...) -> None:" in stub
     assert "def volume(self) -> float:" in stub
     assert "hidden" not in stub
+
+
+BENCH = Path(__file__).resolve().parents[2] / "bench"
+
+
+@pytest.mark.parametrize("style", ["default", "sphinx"])
+def test_the_same_text_in_either_dialect_gives_the_same_outputs(workspace, style):
+    """The benchmark's synthetic header and its rewriting in Doxygen's syntax (which drops the
+    lines that repeat the declarations) give the same interface file and stub, byte for byte."""
+    subprocess.run([sys.executable, BENCH / "generate_header.py", "--size-mb", "0.1",
+                    "--output-dir", workspace, "--name", "tags.h"], check=True)
+    subprocess.run([sys.executable, BENCH / "doxygen_form.py", workspace / "tags.h",
+                    workspace / "doxygen.h"], check=True)
+    outputs = {}
+    for header, comments in (("tags.h", "nibwell"), ("doxygen.h", "doxygen")):
+        subprocess.run([PROGRAM, "--comments", comments, "--style", style, "-w",
+                        "-o", f"{header}.i", "--stubs", f"{header}.pyi", header],
+                       cwd=workspace, check=True)
+        outputs[comments] = [(workspace / f"{header}.{suffix}").read_bytes()
+                             for suffix in ("i", "pyi")]
+    assert outputs["doxygen"] == outputs["nibwell"]

@@ -44,9 +44,10 @@ TEST(DoxygenComment, DecorationGoesAndRelativeIndentationStays) {
     std::string_view first;
     ASSERT_TRUE(lines.next(first)) << c.name;
     ASSERT_TRUE(opensDoxygenComment(first)) << c.name;
-    DoxygenComment comment = readDoxygenComment(lines, std::string(first));
+    DoxygenComment comment;
+    readDoxygenComment(lines, std::string(first), comment);
     std::vector<std::string> text;
-    for (const DoxygenLine& line : comment.lines) text.push_back(line.text);
+    for (const DoxygenLine& line : comment.lines) text.emplace_back(line.text);
     EXPECT_EQ(text, c.text) << c.name;
     std::string_view next;
     ASSERT_TRUE(lines.next(next)) << c.name;
@@ -70,7 +71,8 @@ TEST(DoxygenComment, LinesKeepTheirPlaceInTheHeader) {
   std::string_view line;
   lines.next(line);
   lines.next(line);
-  DoxygenComment comment = readDoxygenComment(lines, std::string(line));
+  DoxygenComment comment;
+  readDoxygenComment(lines, std::string(line), comment);
   ASSERT_EQ(comment.lines.size(), 1u);
   EXPECT_EQ(comment.lines[0].number, 3u);
   EXPECT_EQ(comment.lines[0].column, 5u);  // the "@" of "   * @param x"

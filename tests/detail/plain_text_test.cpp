@@ -19,11 +19,8 @@ TEST(PlainText, MarkupGoesAndTheTextStays) {
        "Code:\n\n    x = *p * **q;\n    ``y``\n\nAfter it."},
       {"- ``0``: none\n- ``1``: one", "- 0: none\n- 1: one"},
   };
-  std::string out;
-  for (const auto& [text, plain] : cases) {
-    plainTextOf(text, out);
-    EXPECT_EQ(out, plain) << text;
-  }
+  std::string scratch;
+  for (const auto& [text, plain] : cases) EXPECT_EQ(plainTextOf(text, scratch), plain) << text;
 }
 
 }  // namespace

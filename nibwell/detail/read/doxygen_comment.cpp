@@ -53,11 +53,10 @@ void removeSharedIndent(std::vector<DoxygenLine>& lines, std::size_t from) {
   for (std::size_t i = from; i < lines.size(); ++i) {
     DoxygenLine& line = lines[i];
     if (trimmed(line.text).empty()) {
-      line.text.clear();
+      line.text = {};
     } else {
-      line.text.erase(0, shared);
+      line.text = trimmedRight(line.text.substr(shared));
       line.column += shared;
-      line.text.erase(trimmedRight(line.text).size());
     }
   }
   auto blank = [](const DoxygenLine& line) { return line.text.empty(); };
@@ -66,31 +65,42 @@ void removeSharedIndent(std::vector<DoxygenLine>& lines, std::size_t from) {
   lines.erase(lines.begin(), first);
 }
 
+// A view of `line`, the line read last, that lives as long as the comment.
+std::string_view kept(LineSource& lines, std::string_view line, DoxygenComment& comment) {
+  std::string& copy = comment.copies.emplace_back();
+  std::string_view view = lines.keep(line, copy);
+  if (view.data() != copy.data()) comment.copies.pop_back();
+  return view;
+}
+
 void readLineRun(LineSource& lines, std::string_view first, DoxygenComment& comment) {
-  std::string_view line = first;
+  std::string_view line = kept(lines, first, comment);
   for (;;) {
     std::string_view text = trimmedLeft(line).substr(3);
-    comment.lines.push_back({std::string(text), lines.lineNumber(), columnOf(text, line)});
+    comment.lines.push_back({text, lines.lineNumber(), columnOf(text, line)});
     std::string_view next;
     if (!lines.lookAhead(next) || !isLineOpener(openerOf(next)) || !opensDoxygenComment(next)) {
       removeSharedIndent(comment.lines, 0);
       return;
     }
     lines.next(line);
+    line = kept(lines, line, comment);
   }
 }
 
 void readBlock(LineSource& lines, std::string_view first, DoxygenComment& comment) {
+  first = kept(lines, first, comment);
   std::string_view text = trimmedLeft(first).substr(3);
   // The first line's text follows the opener: its indentation says nothing of the others'.
   std::string_view firstText = trimmed(beforeBlockEnd(text));
-  comment.lines.push_back({std::string(firstText), lines.lineNumber(), columnOf(firstText, first)});
+  comment.lines.push_back({firstText, lines.lineNumber(), columnOf(firstText, first)});
   bool closed = closesComment(text);
   std::string_view line;
   while (!closed && lines.next(line)) {
+    line = kept(lines, line, comment);
     closed = closesComment(line);
     std::string_view lineText = beforeBlockEnd(withoutStar(line));
-    comment.lines.push_back({std::string(lineText), lines.lineNumber(), columnOf(lineText, line)});
+    comment.lines.push_back({lineText, lines.lineNumber(), columnOf(lineText, line)});
   }
   removeSharedIndent(comment.lines, 1);
 }
@@ -105,15 +115,15 @@ bool opensDoxygenComment(std::string_view line) {
   return after != '<' && after != '/' && after != '*' && text.substr(0, 4) != "/**/";
 }
 
-DoxygenComment readDoxygenComment(LineSource& lines, std::string_view first) {
-  DoxygenComment comment;
+void readDoxygenComment(LineSource& lines, std::string_view first, DoxygenComment& comment) {
+  comment.lines.clear();
+  comment.copies.clear();
   comment.isBlock = !isLineOpener(openerOf(first));
   if (comment.isBlock) {
     readBlock(lines, first, comment);
   } else {
     readLineRun(lines, first, comment);
   }
-  return comment;
 }
 
 }  // namespace nibwell::detail

@@ -3,6 +3,7 @@
 #define NIBWELL_DETAIL_READ_DOXYGEN_COMMENT_H_
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace nibwell::detail {
 // One line of a comment's text, its decoration ("/**", " * ", "///", "*/") removed and the
 // indentation the lines share taken off, so that a code block keeps its shape.
 struct DoxygenLine {
-  std::string text;
+  std::string_view text;   // a view of the header's line, or of the comment's own copy of it
   std::size_t number = 0;  // in the header, from 1
   std::size_t column = 0;  // of the text's first character in the header's line, from 0
 };
@@ -22,6 +23,9 @@ struct DoxygenLine {
 struct DoxygenComment {
   std::vector<DoxygenLine> lines;
   bool isBlock = false;  // "/**" or "/*!", not a run of "///" or "//!" lines
+  // The lines of a source that does not keep its bytes (a stream), copied; empty for a header in
+  // memory, whose lines the texts view.
+  std::deque<std::string> copies;
 };
 
 // Whether the line opens a Doxygen comment before what follows it: "/**", "/*!", "///" or "//!"
@@ -29,9 +33,10 @@ struct DoxygenComment {
 // "/***").
 bool opensDoxygenComment(std::string_view line);
 
-// Reads the comment that `first`, the line read last, opens: a block through its "*/", or a run of
-// line comments of the same opener through its last line. The line after it is left to be read.
-DoxygenComment readDoxygenComment(LineSource& lines, std::string_view first);
+// Reads the comment that `first`, the line read last, opens into `comment` (which is cleared, its
+// room kept for the next): a block through its "*/", or a run of line comments through its last
+// line. The line after it is left to be read.
+void readDoxygenComment(LineSource& lines, std::string_view first, DoxygenComment& comment);
 
 }  // namespace nibwell::detail
 

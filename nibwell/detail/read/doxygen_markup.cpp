@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <nibwell/detail/text/character_set.h>
 #include <nibwell/detail/text/trim.h>
 
 namespace nibwell::detail {
@@ -189,6 +190,9 @@ std::size_t appendFormula(std::string_view line, std::size_t at, std::string& ou
   return std::min(line.size(), close + 3);
 }
 
+// The characters that may open markup: a command, an entity, a tag, a backtick.
+constexpr CharacterSet kMarkupStarts("\\@&<`");
+
 }  // namespace
 
 std::size_t commandEnd(std::string_view line, std::size_t at) {
@@ -205,6 +209,10 @@ std::size_t commandEnd(std::string_view line, std::size_t at) {
 void appendMarkedUp(std::string_view line, std::string& out, std::vector<UnknownCommand>& unknown) {
   std::size_t at = 0;
   while (at < line.size()) {
+    // The text up to the next character that may open markup goes as it is.
+    std::size_t stop = kMarkupStarts.findIn(line, at);
+    out.append(line.substr(at, stop - at));
+    if ((at = stop) == line.size()) return;
     char c = line[at];
     std::size_t next = at;
     if (c == '\\' && line.compare(at, 3, "\\f$") == 0) {

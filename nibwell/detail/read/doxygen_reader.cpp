@@ -5,6 +5,7 @@
 
 #include <nibwell/detail/read/doxygen_markup.h>
 #include <nibwell/detail/read/element_readers.h>
+#include <nibwell/detail/text/character_set.h>
 #include <nibwell/detail/text/trim.h>
 
 namespace nibwell::detail {
@@ -110,8 +111,13 @@ bool startsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
 }
 
+// The first characters of the lines that may open a block, and of list items.
+constexpr CharacterSet kBlockStarts("`~<\\@");
+constexpr CharacterSet kListStarts("-*+0123456789");
+
 // Whether a line of prose opens a list item; `item` is then its text after the marker.
 bool isListItem(std::string_view text, std::string_view& item) {
+  if (!kListStarts.holds(text[0])) return false;
   for (std::string_view marker : {"- ", "* ", "+ ", "-# "}) {
     if (startsWith(text, marker)) {
       item = text.substr(marker.size());
@@ -169,6 +175,7 @@ class Parser {
  private:
   enum class Block { kNone, kCode, kPythonCode, kVerbatim, kPre, kFence, kFormula, kSkipped };
 
+  bool startsBlock(const DoxygenLine& line, std::string_view text);
   void blockLine(const DoxygenLine& line);
   void endBlock();
   bool command(const DoxygenLine& line, std::string_view text);
@@ -197,7 +204,8 @@ class Parser {
   int skippedDepth_ = 0;
   std::vector<std::string> blockLines_;
   std::vector<UnknownCommand> unknown_;
-  std::string scratch_;
+  std::string marked_;   // the line being read, as reStructuredText
+  std::string scratch_;  // takes what is left out (a template parameter's text)
 };
 
 void Parser::line(const DoxygenLine& line) {
@@ -210,26 +218,31 @@ void Parser::line(const DoxygenLine& line) {
     endParagraph();
     return;
   }
+  if (kBlockStarts.holds(text[0]) && startsBlock(line, text)) return;
+  if ((text[0] == '@' || text[0] == '\\') && command(line, text)) return;
+  prose(text, line);
+}
+
+// Starts the block that the line opens, if any: a fence, "<pre>", a formula or a group's brace.
+bool Parser::startsBlock(const DoxygenLine& line, std::string_view text) {
   if (startsWith(text, "```") || startsWith(text, "~~~")) {
     block_ = isPythonLanguage(text.substr(3)) ? Block::kPythonCode : Block::kFence;
     blockEnd_.assign(text.substr(0, 3));
-    return;
+    return true;
   }
   if (startsWith(text, "<pre>")) {
     block_ = Block::kPre;
     blockEnd_ = "</pre>";
-    return;
+    return true;
   }
   if (startsWith(text, "\\f[") || startsWith(text, "@f[")) {
     block_ = Block::kFormula;
     blockEnd_ = "f]";
-    DoxygenLine rest{std::string(text.substr(3)), line.number, line.column};
+    DoxygenLine rest{text.substr(3), line.number, line.column};
     if (!trimmed(rest.text).empty()) blockLine(rest);
-    return;
+    return true;
   }
-  if (text == "@{" || text == "@}" || text == "\\{" || text == "\\}") return;
-  if ((text[0] == '@' || text[0] == '\\') && command(line, text)) return;
-  prose(text, line);
+  return text == "@{" || text == "@}" || text == "\\{" || text == "\\}";
 }
 
 bool Parser::command(const DoxygenLine& line, std::string_view text) {
@@ -434,7 +447,8 @@ void Parser::append(std::string_view text) {
 }
 
 void Parser::prose(std::string_view text, const DoxygenLine& line) {
-  std::string marked;
+  std::string& marked = marked_;
+  marked.clear();
   unknown_.clear();
   appendMarkedUp(text, marked, unknown_);
   for (const UnknownCommand& unknown : unknown_) reportUnknown(line, unknown);

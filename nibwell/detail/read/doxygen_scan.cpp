@@ -45,16 +45,27 @@ DoxygenScan::DoxygenScan(ReadContext& context, RecordSink& records, const Namesp
       records_(records),
       scope_(scope),
       classes_(records, scope),
-      copySource_([this](std::string_view name) -> const DoxygenDoc* {
-        auto found = copies_.find(name);
-        return found == copies_.end() ? nullptr : &found->second;
-      }) {}
+      copySource_([this](std::string_view name) { return copyNamed(name); }) {}
+
+const DoxygenDoc* DoxygenScan::copyNamed(std::string_view name) const {
+  for (auto copy = copies_.rbegin(); copy != copies_.rend(); ++copy) {
+    std::string_view qualified = name;
+    if (!copy->className.empty() && qualified.size() > copy->className.size() + 2 &&
+        qualified.substr(0, copy->className.size()) == copy->className &&
+        qualified.substr(copy->className.size(), 2) == "::") {
+      qualified.remove_prefix(copy->className.size() + 2);
+    }
+    if (qualified == copy->name) return copy->doc.get();
+  }
+  return nullptr;
+}
 
 bool DoxygenScan::see(LineSource& lines, std::string_view line) {
   classes_.see(line);
   if (!classes_.memberComment().text.empty()) readMemberComment(lines.lineNumber(), line);
   if (!opensDoxygenComment(line) || opensNibwellComment(lines, line)) return false;
-  DoxygenComment comment = readDoxygenComment(lines, line);
+  DoxygenComment& comment = comment_;
+  readDoxygenComment(lines, line, comment);
   classes_.commentTaken();
   if (context_.undocumented) context_.undocumented->commentTaken();
   if (classes_.place() == ClassBodies::Place::kOther) return true;
@@ -125,8 +136,8 @@ void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::str
     }
     function.parameters.push_back(std::move(parameter));
   }
-  keepForCopies(function.name, doc);
-  if (inClass) keepForCopies(function.className + "::" + function.name, doc);
+  copies_.push_back(
+      {function.className, function.name, std::make_shared<const DoxygenDoc>(std::move(doc))});
   if (context_.undocumented && declarationComesNext) {
     function.isPublic = context_.undocumented->functionCommentTaken();
   }
@@ -136,10 +147,6 @@ void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::str
   }
   function.isPublic = function.isPublic && classes_.isPublic();
   classes_.addMethod(std::move(function));
-}
-
-void DoxygenScan::keepForCopies(const std::string& name, const DoxygenDoc& doc) {
-  copies_.insert_or_assign(name, doc);
 }
 
 }  // namespace nibwell::detail

@@ -3,9 +3,10 @@
 #ifndef NIBWELL_DETAIL_READ_DOXYGEN_SCAN_H_
 #define NIBWELL_DETAIL_READ_DOXYGEN_SCAN_H_
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nibwell/detail/read/class_bodies.h>
 #include <nibwell/detail/read/doxygen_reader.h>
@@ -33,19 +34,27 @@ class DoxygenScan {
   void finish() { classes_.finish(); }
 
  private:
+  const DoxygenDoc* copyNamed(std::string_view name) const;
   void readMemberComment(std::size_t lineNumber, std::string_view line);
   // `declarationComesNext` where the declaration's last line is still to be read, not where a
   // member comment follows it on its line.
   void readFunction(DoxygenDoc doc, Declaration declaration, std::string cppDeclaration,
                     bool declarationComesNext);
-  void keepForCopies(const std::string& name, const DoxygenDoc& doc);
 
   ReadContext& context_;
   RecordSink& records_;
   const NamespaceScope& scope_;
   ClassBodies classes_;
-  // The comments read so far, by the names "@copydoc" may give them.
-  std::map<std::string, DoxygenDoc, std::less<>> copies_;
+  // The comment being read, its room kept from one to the next.
+  DoxygenComment comment_;
+  // The function comments read so far, for "@copydoc", which names one as "f" or "Class::f".
+  // Looked through from the end, since copies are rare and most lines are read only once.
+  struct Copy {
+    std::string className;
+    std::string name;
+    std::shared_ptr<const DoxygenDoc> doc;
+  };
+  std::vector<Copy> copies_;
   CopySource copySource_;
 };
 

@@ -152,10 +152,7 @@ class MarkedUpTextWriter {
   void fixed(const FixedLine& line) { writer_.fixed(line); }
   void line(std::string_view text) { writer_.line(text); }
   void text(std::string_view text, Escaping escaping, std::string_view indent) {
-    if (escaping == Escaping::kDocString && !keepsMarkup_) {
-      plainTextOf(text, plain_);
-      text = plain_;
-    }
+    if (escaping == Escaping::kDocString && !keepsMarkup_) text = plainTextOf(text, plain_);
     writer_.text(text, Escaping::kVerbatim, indent);
   }
 

@@ -1,5 +1,6 @@
 #include <nibwell/detail/render/plain_text.h>
 
+#include <nibwell/detail/text/character_set.h>
 #include <nibwell/detail/text/trim.h>
 
 namespace nibwell::detail {
@@ -7,6 +8,8 @@ namespace nibwell::detail {
 namespace {
 
 constexpr std::string_view kMathRole = ":math:`";
+// The characters that may open markup.
+constexpr CharacterSet kMarkupStarts("`*:");
 
 std::size_t indentOf(std::string_view line) {
   std::size_t indent = 0;
@@ -35,6 +38,10 @@ bool opensEmphasis(std::string_view line, std::size_t at, std::size_t width) {
 void appendPlainLine(std::string_view line, std::string& out) {
   std::size_t at = 0;
   while (at < line.size()) {
+    // The text up to the next character that may open markup goes as it is.
+    std::size_t stop = kMarkupStarts.findIn(line, at);
+    out.append(line.substr(at, stop - at));
+    if ((at = stop) == line.size()) return;
     std::size_t next = std::string_view::npos;
     if (line.compare(at, kMathRole.size(), kMathRole) == 0) {
       next = appendMarkedUp(line, at, kMathRole.size(), "`", out);
@@ -55,7 +62,9 @@ void appendPlainLine(std::string_view line, std::string& out) {
 
 }  // namespace
 
-void plainTextOf(std::string_view text, std::string& out) {
+std::string_view plainTextOf(std::string_view text, std::string& scratch) {
+  if (kMarkupStarts.findIn(text, 0) == text.size()) return text;
+  std::string& out = scratch;
   out.clear();
   // The indentation of the "::" line of the literal block being copied; npos outside one.
   std::size_t blockIndent = std::string_view::npos;
@@ -85,6 +94,7 @@ void plainTextOf(std::string_view text, std::string& out) {
     }
     if (end != std::string_view::npos) out += '\n';
   }
+  return out;
 }
 
 }  // namespace nibwell::detail
