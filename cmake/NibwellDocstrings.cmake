@@ -76,18 +76,10 @@ function(nibwell_add_docstrings output)
     list(APPEND outputs "${arg_STUBS}")
   endif()
   if(DEFINED arg_STYLE)
-    if(NOT arg_STYLE MATCHES "^(default|sphinx)$")
-      message(FATAL_ERROR
-        "nibwell_add_docstrings: STYLE must be default or sphinx, not '${arg_STYLE}'")
-    endif()
-    list(APPEND command --style "${arg_STYLE}")
+    _nibwell_add_choice(command STYLE "${arg_STYLE}" --style default sphinx)
   endif()
   if(DEFINED arg_COMMENTS)
-    if(NOT arg_COMMENTS MATCHES "^(nibwell|doxygen|both)$")
-      message(FATAL_ERROR
-        "nibwell_add_docstrings: COMMENTS must be nibwell, doxygen or both, not '${arg_COMMENTS}'")
-    endif()
-    list(APPEND command --comments "${arg_COMMENTS}")
+    _nibwell_add_choice(command COMMENTS "${arg_COMMENTS}" --comments nibwell doxygen both)
   endif()
   # Each type is one argument of its own, so a type cannot be read as an option or a header.
   foreach(type IN LISTS arg_OUTPUT_TYPES)
@@ -151,6 +143,19 @@ function(nibwell_add_docstrings output)
   if(DEFINED arg_TARGET)
     add_custom_target(${arg_TARGET} ALL DEPENDS ${outputs})
   endif()
+endfunction()
+
+# _nibwell_add_choice(<command-var> <keyword> <value> <option> <name>...)
+# Appends <option> <value> to the list <command-var> when <value>, the argument of <keyword>, is
+# one of the names, and stops the configuration with a message on any other.
+function(_nibwell_add_choice command_var keyword value option)
+  list(JOIN ARGN "|" pattern)
+  if(NOT value MATCHES "^(${pattern})$")
+    list(JOIN ARGN ", " names)
+    message(FATAL_ERROR
+      "nibwell_add_docstrings: ${keyword} must be one of ${names}, not '${value}'")
+  endif()
+  set(${command_var} ${${command_var}} ${option} "${value}" PARENT_SCOPE)
 endfunction()
 
 # _nibwell_example_files(<directory> <out-var>)

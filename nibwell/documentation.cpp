@@ -17,6 +17,10 @@ bool sameExamples(const std::vector<ExampleText>& a, const std::vector<ExampleTe
       [](const ExampleText& x, const ExampleText& y) { return textOf(x) == textOf(y); });
 }
 
+bool sameSections(const DoxygenSections& a, const DoxygenSections& b) {
+  return a == b || (a && b && *a == *b);
+}
+
 }  // namespace
 
 bool operator==(const ParameterDoc& a, const ParameterDoc& b) {
@@ -29,8 +33,7 @@ bool operator==(const RaisedDoc& a, const RaisedDoc& b) {
 }
 
 bool operator==(const ExtraSections& a, const ExtraSections& b) {
-  return a.raises == b.raises && a.warnings == b.warnings && a.seeAlso == b.seeAlso &&
-         a.isMarkedUp == b.isMarkedUp;
+  return a.raises == b.raises && a.warnings == b.warnings && a.seeAlso == b.seeAlso;
 }
 
 bool operator==(const DeclaredParameter& a, const DeclaredParameter& b) {
@@ -49,7 +52,7 @@ bool operator==(const FunctionDoc& a, const FunctionDoc& b) {
          a.isConst == b.isConst && a.stage == b.stage && a.description == b.description &&
          a.parameters == b.parameters && a.returnDescription == b.returnDescription &&
          a.notes == b.notes && sameExamples(a.pythonExamples, b.pythonExamples) &&
-         sameExamples(a.cppExamples, b.cppExamples) && a.extra == b.extra &&
+         sameExamples(a.cppExamples, b.cppExamples) && sameSections(a.extra, b.extra) &&
          a.cppDeclaration == b.cppDeclaration && a.declaration == b.declaration &&
          a.isPublic == b.isPublic;
 }
@@ -57,7 +60,7 @@ bool operator==(const FunctionDoc& a, const FunctionDoc& b) {
 bool operator==(const ClassDoc& a, const ClassDoc& b) {
   return a.name == b.name && a.namespaceName == b.namespaceName && a.description == b.description &&
          a.notes == b.notes && sameExamples(a.pythonExamples, b.pythonExamples) &&
-         sameExamples(a.cppExamples, b.cppExamples) && a.extra == b.extra &&
+         sameExamples(a.cppExamples, b.cppExamples) && sameSections(a.extra, b.extra) &&
          a.methods == b.methods && a.overloadedMethods == b.overloadedMethods;
 }
 

@@ -53,15 +53,17 @@ struct RaisedDoc {
 };
 
 // What a Doxygen comment says beyond the sections of nibwell's tags; each is a section of its
-// own, empty for a nibwell comment.
+// own.
 struct ExtraSections {
   std::vector<RaisedDoc> raises;      // "@throws"
   std::vector<std::string> warnings;  // "@warning"
   std::vector<std::string> seeAlso;   // "@see", "@sa"
-  // The text is reStructuredText, as the markup of a Doxygen comment is read: the Sphinx style
-  // shows it as it is, the default style as plain text.
-  bool isMarkedUp = false;
 };
+
+// The sections of a record read from a Doxygen comment, whose text is then reStructuredText (the
+// Sphinx style shows it as it is, the default style as plain text); null for a nibwell comment.
+// Shared, since records are copied and these never change once read.
+using DoxygenSections = std::shared_ptr<const ExtraSections>;
 
 struct FunctionDoc {
   // How far the comment was read: the signatures are complete only once its end was.
@@ -81,7 +83,7 @@ struct FunctionDoc {
   std::vector<std::string> notes;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
-  ExtraSections extra;
+  DoxygenSections extra;
   // The line after the comment, as read: usually the C++ declaration.
   std::string cppDeclaration;
   // The declaration read from there on; none where there is none (a macro, another comment).
@@ -99,7 +101,7 @@ struct ClassDoc {
   std::vector<std::string> notes;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
-  ExtraSections extra;
+  DoxygenSections extra;
   // Methods whose name occurs once, and those whose name occurs more than once, in header order.
   std::vector<FunctionDoc> methods;
   std::vector<FunctionDoc> overloadedMethods;

@@ -448,42 +448,6 @@ Example
 
     total = doc.add(1, 2)""",
      ),
-    ('plus',
-     """\
-plus(a, b)->int
-
-Description
---------------------
-    Adds two numbers.
-
-Parameters
---------------------
-a: int
-    the first
-
-b: int
-    the second
-
-Returns
---------------------
-    the sum""",
-     """\
-plus(a, b)->int
-Adds two numbers.
-
-Parameters
---------------------
-a: int
-    the first
-
-b: int
-    the second
-
-Returns
---------------------
-int
-    the sum""",
-     ),
     ('times',
      """\
 times(value, factor)->float
@@ -621,6 +585,10 @@ n: int
 m: int""",
      ),
 ]
+
+
+# "@copydoc add": the text of add under plus's own signature.
+CASES.append(("plus", *(text.replace("add(a, b)", "plus(a, b)") for text in CASES[0][1:])))
 
 
 @pytest.fixture(scope="module", params=["default", "sphinx"])

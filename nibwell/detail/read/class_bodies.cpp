@@ -1,5 +1,7 @@
 #include <nibwell/detail/read/class_bodies.h>
 
+#include <memory>
+
 #include <nibwell/detail/read/class_reader.h>
 #include <nibwell/detail/text/names.h>
 #include <nibwell/detail/text/trim.h>
@@ -148,7 +150,7 @@ void ClassBodies::open() {
     block.record.namespaceName = scope_.current();
     if (place() == Place::kClass) block.record.name = blocks_.back().record.name + "::";
     std::string qualified = block.record.name + std::string(name);
-    block.record.extra.isMarkedUp = true;
+    block.record.extra = std::make_shared<const ExtraSections>();
     if (expecting_) {
       block.record = std::move(expected_);
       block.record.namespaceName = scope_.current();

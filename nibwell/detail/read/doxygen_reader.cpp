@@ -558,7 +558,6 @@ void Parser::finish() {
     for (std::string& text : *list) trimInPlace(text);
   }
   for (RaisedDoc& raised : doc_.extra.raises) trimInPlace(raised.description);
-  doc_.extra.isMarkedUp = true;
 }
 
 }  // namespace

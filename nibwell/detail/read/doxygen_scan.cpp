@@ -83,7 +83,7 @@ bool DoxygenScan::see(LineSource& lines, std::string_view line) {
   record.notes = std::move(doc.notes);
   record.pythonExamples = std::move(doc.pythonExamples);
   record.cppExamples = std::move(doc.cppExamples);
-  record.extra = doc.extra;
+  record.extra = std::make_shared<const ExtraSections>(std::move(doc.extra));
   if (context_.undocumented) context_.undocumented->classCommentOpened();
   classes_.expectClass(std::move(record));
   return true;
@@ -119,7 +119,7 @@ void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::str
   function.notes = doc.notes;
   function.pythonExamples = doc.pythonExamples;
   function.cppExamples = doc.cppExamples;
-  function.extra = doc.extra;
+  function.extra = std::make_shared<const ExtraSections>(doc.extra);
   function.cppDeclaration = std::move(cppDeclaration);
   function.declaration = std::move(declaration);
   const std::vector<DeclaredParameter>& declared = function.declaration->parameters;

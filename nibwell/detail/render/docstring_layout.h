@@ -142,37 +142,33 @@ void writeRaises(W& writer, const ExtraSections& extra) {
   writer.fixed(kSeparator);
 }
 
-// Passes every piece to the writer `W`, the text of a Doxygen comment shown as it is: its
-// backslashes were commands, and what is left of them is text. Without `keepsMarkup` (the default
-// style), the text loses its reStructuredText markup.
+// Passes every piece of a record's docstring to the writer `W`. The text of a Doxygen comment (a
+// record with `extra` sections) is shown as it is, since its backslashes were commands and what
+// is left of them is text, and in the default style without its reStructuredText markup. One
+// writer for both kinds of record, so that the layout is built once for each writer.
 template <typename W>
-class MarkedUpTextWriter {
+class RecordTextWriter {
  public:
-  MarkedUpTextWriter(W& writer, bool keepsMarkup) : writer_(writer), keepsMarkup_(keepsMarkup) {}
+  RecordTextWriter(W& writer, const DoxygenSections& extra, DocStringStyle style)
+      : writer_(writer),
+        isDoxygen_(static_cast<bool>(extra)),
+        keepsMarkup_(style == DocStringStyle::kSphinx) {}
   void fixed(const FixedLine& line) { writer_.fixed(line); }
   void line(std::string_view text) { writer_.line(text); }
   void text(std::string_view text, Escaping escaping, std::string_view indent) {
-    if (escaping == Escaping::kDocString && !keepsMarkup_) text = plainTextOf(text, plain_);
-    writer_.text(text, Escaping::kVerbatim, indent);
+    if (isDoxygen_ && escaping == Escaping::kDocString) {
+      if (!keepsMarkup_) text = plainTextOf(text, plain_);
+      escaping = Escaping::kVerbatim;
+    }
+    writer_.text(text, escaping, indent);
   }
 
  private:
   W& writer_;
+  bool isDoxygen_;
   bool keepsMarkup_;
   std::string plain_;
 };
-
-// Calls write(writer) with `writer` itself, or for the text of a Doxygen comment through a
-// MarkedUpTextWriter.
-template <typename W, typename Write>
-void withTextForm(W& writer, const ExtraSections& extra, DocStringStyle style, Write write) {
-  if (extra.isMarkedUp) {
-    MarkedUpTextWriter<W> shown(writer, style == DocStringStyle::kSphinx);
-    write(shown);
-  } else {
-    write(writer);
-  }
-}
 
 // The Sphinx style puts the return type alone on the line above the text, where napoleon reads
 // it as the return type; without a type there is no such line. Parameters that come back as
@@ -221,10 +217,12 @@ void writeFunctionSectionsOf(W& writer, const FunctionDoc& function, DocStringSt
   if (!function.returnDescription.empty() || hasResultParameters(function)) {
     writeReturns(writer, function, style, scratch);
   }
-  writeRaises(writer, function.extra);
-  writeWarnings(writer, function.extra);
+  if (function.extra) {
+    writeRaises(writer, *function.extra);
+    writeWarnings(writer, *function.extra);
+  }
   for (const std::string& note : function.notes) writeTextSection(writer, kNoteHeading, note);
-  writeSeeAlso(writer, function.extra);
+  if (function.extra) writeSeeAlso(writer, *function.extra);
   writeExamples(writer, function.pythonExamples, style);
 }
 
@@ -232,8 +230,8 @@ void writeFunctionSectionsOf(W& writer, const FunctionDoc& function, DocStringSt
 template <typename W>
 void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyle style,
                            std::string& scratch) {
-  withTextForm(writer, function.extra, style,
-               [&](auto& shown) { writeFunctionSectionsOf(shown, function, style, scratch); });
+  RecordTextWriter<W> shown(writer, function.extra, style);
+  writeFunctionSectionsOf(shown, function, style, scratch);
 }
 
 // The signature line and the sections of a function.
@@ -247,13 +245,12 @@ void writeFunctionDocString(W& writer, const FunctionDoc& function, DocStringSty
 // The sections of a class: its description, warnings, notes, references and examples.
 template <typename W>
 void writeClassDocString(W& writer, const ClassDoc& record, DocStringStyle style) {
-  withTextForm(writer, record.extra, style, [&](auto& shown) {
-    writeDescription(shown, record.description, style);
-    writeWarnings(shown, record.extra);
-    for (const std::string& note : record.notes) writeTextSection(shown, kNoteHeading, note);
-    writeSeeAlso(shown, record.extra);
-    writeExamples(shown, record.pythonExamples, style);
-  });
+  RecordTextWriter<W> shown(writer, record.extra, style);
+  writeDescription(shown, record.description, style);
+  if (record.extra) writeWarnings(shown, *record.extra);
+  for (const std::string& note : record.notes) writeTextSection(shown, kNoteHeading, note);
+  if (record.extra) writeSeeAlso(shown, *record.extra);
+  writeExamples(shown, record.pythonExamples, style);
 }
 
 }  // namespace nibwell::detail

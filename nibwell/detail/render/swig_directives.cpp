@@ -169,7 +169,7 @@ void appendClassDirective(std::string& out, const ClassDoc& record, DocStringSty
   std::size_t sectionsStart = out.size();
   SwigLiterals writer{out};
   writeClassDocString(writer, record, style);
-  if (out.size() == sectionsStart && record.extra.isMarkedUp) {
+  if (out.size() == sectionsStart && record.extra) {
     // A class that no Doxygen comment documents (only its methods) keeps SWIG's docstring.
     out.resize(start);
     return;
