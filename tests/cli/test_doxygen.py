@@ -145,3 +145,11 @@ def test_the_same_text_in_either_dialect_gives_the_same_outputs(workspace, style
         outputs[comments] = [(workspace / f"{header}.{suffix}").read_bytes()
                              for suffix in ("i", "pyi")]
     assert outputs["doxygen"] == outputs["nibwell"]
+
+
+def test_html_tags_are_markup_in_any_case_and_links_keep_their_text(workspace):
+    header = ('/// See <a href="https://example.org">the site</a>, <B>this</B> and <Tt>x</tT>.\n'
+              'void f();\n')
+    result = run("--comments", "doxygen", "--style", "sphinx", "-o", "-", header=header,
+                 cwd=workspace)
+    assert '"See the site, **this** and ``x``."' in result.stdout

@@ -43,7 +43,7 @@ struct Tag {
 constexpr Tag kTags[] = {
     {"b", "**"},    {"strong", "**"}, {"i", "*"},    {"em", "*"},   {"tt", "``"},
     {"code", "``"}, {"br", "\n"},     {"br/", "\n"}, {"p", ""},     {"ul", ""},
-    {"ol", ""},     {"li", "- "},     {"span", ""},  {"small", ""},
+    {"ol", ""},     {"li", "- "},     {"span", ""},  {"small", ""}, {"a", ""},
 };
 
 bool isWordCharacter(char c) {
@@ -106,9 +106,15 @@ std::size_t appendTag(std::string_view line, std::size_t at, std::string& out) {
   if (end == std::string_view::npos) return at;
   std::string_view name = trimmed(line.substr(at + 1, end - at - 1));
   if (!name.empty() && name[0] == '/') name.remove_prefix(1);
-  name = trimmedRight(name);
+  // The name alone, without attributes ("a href=..."); HTML's names are the same in any case.
+  name = name.substr(0, std::min(name.find(' '), name.size()));
+  auto sameName = [name](std::string_view known) {
+    return name.size() == known.size() &&
+           std::equal(name.begin(), name.end(), known.begin(),
+                      [](char a, char b) { return (a | 0x20) == b; });
+  };
   for (const Tag& tag : kTags) {
-    if (tag.name == name) {
+    if (sameName(tag.name)) {
       out += tag.markup;
       return end + 1;
     }

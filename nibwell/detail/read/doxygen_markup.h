@@ -17,9 +17,9 @@ struct UnknownCommand {
 
 // Appends one line of a comment's prose as reStructuredText: "\p x" and "\c x" as ``x``, "\a x",
 // "\e x" and "\em x" as *x*, "\b x" as **x**, "\ref x" as ``x``, "\f$...\f$" as :math:`...`, the
-// HTML tags <b>, <i>, <em>, <strong>, <tt>, <code> and <br>, HTML entities as the characters they
-// name, and Markdown's `code`. An unknown command keeps its
-// name, without its "@" or "\", and the words after it, and is added to `unknown`.
+// HTML tags <b>, <i>, <em>, <strong>, <tt>, <code>, <br> and <a> (its text kept), HTML entities
+// as the characters they name, and Markdown's `code`. An unknown command keeps its name, without
+// its "@" or "\", and the words after it, and is added to `unknown`.
 void appendMarkedUp(std::string_view line, std::string& out, std::vector<UnknownCommand>& unknown);
 
 // Where the command at `at` ("@" or "\" and a name) ends, or `at` where none starts there: a
