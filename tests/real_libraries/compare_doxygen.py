@@ -13,22 +13,10 @@ import tempfile
 from pathlib import Path
 
 from libraries import LIBRARIES
-from measurement import build, carries, first_line, item_name, measure, python_object
+from measurement import build, first_line, item_name, measure, python_object, shows_text
 
 DEFAULT_PROGRAM = Path(__file__).resolve().parents[2] / "build" / "dev" / "cli" / "nibwell"
 SIDE_BY_SIDE = 5
-# The labels the conversion to nibwell's tags puts before the text of a section that nibwell's
-# tags lack ("See also: b2Shape::ComputeAABB"): the Doxygen dialect and SWIG show the section under
-# a heading of their own, so the text is looked for without its label.
-LABEL = re.compile(r"^(?:See also|Throws|Warning|Deprecated|Precondition|Postcondition|"
-                   r"Attention|To do): ")
-
-
-def shows(doc, words):
-    """Whether the docstring shows the comment's opening words."""
-    return carries(doc, words) or carries(doc, LABEL.sub("", words))
-
-
 def targets_of(interface_text):
     """The targets of the directives nibwell wrote."""
     return set(re.findall(r'%feature\("docstring"\)\n(.+)', interface_text))
@@ -71,7 +59,7 @@ def docstrings(built):
 def built_apart(library, program, directory, mode):
     """A build, measured and read before the next one replaces its module."""
     built = build(library, program, directory, mode=mode)
-    return measure(built), docstrings(built), built
+    return measure(built, shows_text), docstrings(built), built
 
 
 def compare(library, program, directory):
@@ -80,7 +68,7 @@ def compare(library, program, directory):
     items = nibwell.items
 
     def shown_by(docs):
-        return [index for index in docs if shows(docs[index], items[index].words)]
+        return [index for index in docs if shows_text(docs[index], items[index].words)]
 
     lines = [f"== {library.name}",
              f"items with a Doxygen comment: {ours.documented}",

@@ -168,7 +168,23 @@ def carries(doc, words):
     return bool(flat) and " ".join(words.split()) in flat
 
 
-def measure(built):
+# The labels the conversion to nibwell's tags puts before the text of a section that nibwell's
+# tags lack ("See also: b2Shape::ComputeAABB"), and the HTML it keeps: the Doxygen dialect and
+# SWIG show such a section under a heading of their own, and a link as its text.
+LABEL = re.compile(r"^(?:See also|Throws|Warning|Deprecated|Precondition|Postcondition|"
+                   r"Attention|To do): ")
+HTML_TAG = re.compile(r"<[^>]+>")
+
+
+def shows_text(doc, words):
+    """Whether the docstring shows the comment's opening words, as a reader of the library's own
+    comments sees them: without the conversion's labels and HTML tags."""
+    return carries(doc, words) or carries(doc, HTML_TAG.sub("", LABEL.sub("", words)))
+
+
+def measure(built, shows=carries):
+    """How many of the build's items the module wraps and shows the comment of (`shows(doc,
+    words)`), and each loss with its cause."""
     measurement = Measurement(built.library.name, documented=len(built.items))
     for item in built.items:
         target = python_object(built.module, item)
@@ -176,7 +192,7 @@ def measure(built):
             measurement.losses.append((item, "not wrapped", why_unwrapped(item)))
             continue
         measurement.wrapped += 1
-        if carries(target.__doc__, item.words):
+        if shows(target.__doc__, item.words):
             measurement.in_help += 1
         else:
             shown = first_line(target.__doc__)

@@ -9,7 +9,7 @@ import pytest
 
 from doxygen_to_nibwell import convert, strip_code
 from libraries import LIBRARIES
-from measurement import build, measure, stub_errors, table
+from measurement import build, measure, shows_text, stub_errors, table
 
 PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
 
@@ -60,17 +60,16 @@ def test_documented_items_reaching_help_do_not_fall_below_today(built):
     assert measurement.in_help >= FLOORS[built.library.name]
 
 
-# The same with nibwell's Doxygen dialect on the libraries' own, unmodified headers. The words
-# looked for are the converted comment's, which put "See also: " or "Throws: " before a section's
-# text: compare_doxygen.py, which looks for the text without them, finds 90 and 218.
-DOXYGEN_FLOORS = {"jsoncpp": 89, "box2d": 211}
+# The same with nibwell's Doxygen dialect on the libraries' own, unmodified headers, whose
+# sections and links show as the library wrote them (shows_text): every wrapped item but one.
+DOXYGEN_FLOORS = {"jsoncpp": 90, "box2d": 218}
 
 
 @pytest.mark.parametrize("library", LIBRARIES, ids=lambda library: library.name)
 def test_the_doxygen_dialect_reads_the_unmodified_headers(library, tmp_path):
     doxygen = build(library, PROGRAM, tmp_path, mode="doxygen")
     assert "docstrings.i" not in doxygen.swig_messages, doxygen.swig_messages
-    measurement = measure(doxygen)
+    measurement = measure(doxygen, shows_text)
     print("\n" + table([measurement], {}))
     assert measurement.in_help >= DOXYGEN_FLOORS[library.name]
 
