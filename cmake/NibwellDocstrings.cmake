@@ -1,5 +1,6 @@
 # nibwell_add_docstrings(<output.i> HEADERS <header>... [EXAMPLES <dir>] [TYPES <file>]
-#                        [STUBS <file.pyi>] [STYLE <style>] [OUTPUT_TYPES <type>...]
+#                        [STUBS <file.pyi>] [STYLE <style>] [COMMENTS <dialect>]
+#                        [OUTPUT_TYPES <type>...]
 #                        [OUT_PARAMS] [WERROR] [WARNINGS <switch>...] [TARGET <name>])
 #
 # Adds a build rule that runs the nibwell program over the headers and writes their SWIG
@@ -15,6 +16,8 @@
 #             when it is set, else the current binary directory (UseSWIG's own default).
 #   STYLE     the docstring layout: default, or sphinx for an API reference built with Sphinx's
 #             autodoc and napoleon extensions (the stub's docstrings follow it too).
+#   COMMENTS  the comments to read: nibwell (the default), doxygen for a header documented in
+#             Doxygen's syntax, or both.
 #   OUTPUT_TYPES  C++ parameter types that come back in the Python result rather than being
 #             passed, those of the interface's OUTPUT typemaps (%apply double& OUTPUT): "double&".
 #   OUT_PARAMS  the parameters documented with @param[out] come back in the result too.
@@ -34,7 +37,7 @@
 include_guard(GLOBAL)
 
 function(nibwell_add_docstrings output)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR;OUT_PARAMS" "EXAMPLES;TYPES;TARGET;STUBS;STYLE"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WERROR;OUT_PARAMS" "EXAMPLES;TYPES;TARGET;STUBS;STYLE;COMMENTS"
     "HEADERS;WARNINGS;OUTPUT_TYPES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "nibwell_add_docstrings: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -73,11 +76,10 @@ function(nibwell_add_docstrings output)
     list(APPEND outputs "${arg_STUBS}")
   endif()
   if(DEFINED arg_STYLE)
-    if(NOT arg_STYLE MATCHES "^(default|sphinx)$")
-      message(FATAL_ERROR
-        "nibwell_add_docstrings: STYLE must be default or sphinx, not '${arg_STYLE}'")
-    endif()
-    list(APPEND command --style "${arg_STYLE}")
+    _nibwell_add_choice(command STYLE "${arg_STYLE}" --style default sphinx)
+  endif()
+  if(DEFINED arg_COMMENTS)
+    _nibwell_add_choice(command COMMENTS "${arg_COMMENTS}" --comments nibwell doxygen both)
   endif()
   # Each type is one argument of its own, so a type cannot be read as an option or a header.
   foreach(type IN LISTS arg_OUTPUT_TYPES)
@@ -141,6 +143,19 @@ function(nibwell_add_docstrings output)
   if(DEFINED arg_TARGET)
     add_custom_target(${arg_TARGET} ALL DEPENDS ${outputs})
   endif()
+endfunction()
+
+# _nibwell_add_choice(<command-var> <keyword> <value> <option> <name>...)
+# Appends <option> <value> to the list <command-var> when <value>, the argument of <keyword>, is
+# one of the names, and stops the configuration with a message on any other.
+function(_nibwell_add_choice command_var keyword value option)
+  list(JOIN ARGN "|" pattern)
+  if(NOT value MATCHES "^(${pattern})$")
+    list(JOIN ARGN ", " names)
+    message(FATAL_ERROR
+      "nibwell_add_docstrings: ${keyword} must be one of ${names}, not '${value}'")
+  endif()
+  set(${command_var} ${${command_var}} ${option} "${value}" PARENT_SCOPE)
 endfunction()
 
 # _nibwell_example_files(<directory> <out-var>)

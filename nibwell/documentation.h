@@ -46,6 +46,25 @@ struct Declaration {
   bool isDeleted = false;
 };
 
+// An exception a function throws: its C++ type, then what the comment says of it.
+struct RaisedDoc {
+  std::string type;
+  std::string description;
+};
+
+// What a Doxygen comment says beyond the sections of nibwell's tags; each is a section of its
+// own.
+struct ExtraSections {
+  std::vector<RaisedDoc> raises;      // "@throws"
+  std::vector<std::string> warnings;  // "@warning"
+  std::vector<std::string> seeAlso;   // "@see", "@sa"
+};
+
+// The sections of a record read from a Doxygen comment, whose text is then reStructuredText (the
+// Sphinx style shows it as it is, the default style as plain text); null for a nibwell comment.
+// Shared, since records are copied and these never change once read.
+using DoxygenSections = std::shared_ptr<const ExtraSections>;
+
 struct FunctionDoc {
   // How far the comment was read: the signatures are complete only once its end was.
   enum class Stage : unsigned char { kNone, kDeclared, kComplete };
@@ -64,6 +83,7 @@ struct FunctionDoc {
   std::vector<std::string> notes;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
+  DoxygenSections extra;
   // The line after the comment, as read: usually the C++ declaration.
   std::string cppDeclaration;
   // The declaration read from there on; none where there is none (a macro, another comment).
@@ -81,6 +101,7 @@ struct ClassDoc {
   std::vector<std::string> notes;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
+  DoxygenSections extra;
   // Methods whose name occurs once, and those whose name occurs more than once, in header order.
   std::vector<FunctionDoc> methods;
   std::vector<FunctionDoc> overloadedMethods;
@@ -113,6 +134,8 @@ struct ClassCode {
 
 // Field by field; example texts by their content.
 NIBWELL_EXPORT bool operator==(const ParameterDoc& a, const ParameterDoc& b);
+NIBWELL_EXPORT bool operator==(const RaisedDoc& a, const RaisedDoc& b);
+NIBWELL_EXPORT bool operator==(const ExtraSections& a, const ExtraSections& b);
 NIBWELL_EXPORT bool operator==(const DeclaredParameter& a, const DeclaredParameter& b);
 NIBWELL_EXPORT bool operator==(const Declaration& a, const Declaration& b);
 NIBWELL_EXPORT bool operator==(const FunctionDoc& a, const FunctionDoc& b);

@@ -18,9 +18,9 @@ struct HeaderReader::State {
 };
 
 HeaderReader::HeaderReader(TypeTable functionTypes, TypeTable parameterTypes,
-                           std::uintmax_t exampleSizeLimit)
+                           std::uintmax_t exampleSizeLimit, CommentDialect dialect)
     : state_(new State{detail::HeaderReading(std::move(functionTypes), std::move(parameterTypes),
-                                             exampleSizeLimit)}) {}
+                                             exampleSizeLimit, dialect)}) {}
 
 HeaderReader::~HeaderReader() = default;
 

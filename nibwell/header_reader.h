@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include <nibwell/comment_dialect.h>
 #include <nibwell/documentation.h>
 #include <nibwell/nibwell_diagnostic.h>
 #include <nibwell/nibwell_export.h>
@@ -49,11 +50,13 @@ class NIBWELL_EXPORT RecordSink {
 
 // Reads headers with one pair of type tables, the function table for return types and the
 // parameter table for parameter types. An example file that many tags name is read once per
-// reader, and only when it holds at most `exampleSizeLimit` bytes.
+// reader, and only when it holds at most `exampleSizeLimit` bytes. `dialect` says which comments
+// are read.
 class NIBWELL_EXPORT HeaderReader {
  public:
   HeaderReader(TypeTable functionTypes, TypeTable parameterTypes,
-               std::uintmax_t exampleSizeLimit = kDefaultExampleSizeLimit);
+               std::uintmax_t exampleSizeLimit = kDefaultExampleSizeLimit,
+               CommentDialect dialect = CommentDialect::kNibwell);
   ~HeaderReader();
   HeaderReader(const HeaderReader&) = delete;
   HeaderReader& operator=(const HeaderReader&) = delete;

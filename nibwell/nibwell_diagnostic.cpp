@@ -16,6 +16,6 @@ const std::vector<std::string>& nibwellDiagnosticNames() {
       "text-dropped",        "missing-name",         "invalid-target", "class-description-replaced",
       "duplicate-tag",       "unterminated-comment", "unread-comment", "carriage-return-lines",
       "name-mismatch",       "param-mismatch",       "const-mismatch", "duplicate-param",
-      "missing-declaration", "escaped-bytes"};
+      "missing-declaration", "escaped-bytes",        "unknown-command"};
   return names;
 }

@@ -7,7 +7,7 @@
 _nibwell_warning_names="missing-example missing-type unmapped-type early-class-end text-dropped
 missing-name invalid-target class-description-replaced duplicate-tag unterminated-comment
 unread-comment carriage-return-lines name-mismatch param-mismatch const-mismatch duplicate-param
-missing-declaration escaped-bytes"
+missing-declaration escaped-bytes unknown-command"
 
 # Every value that -W takes: all warnings on, all as errors, and each name on, off, as an error
 # and not as an error.
@@ -47,6 +47,10 @@ _nibwell()
             ;;
         --style)
             COMPREPLY=($(compgen -W 'default sphinx' -- "$cur"))
+            return
+            ;;
+        --comments)
+            COMPREPLY=($(compgen -W 'nibwell doxygen both' -- "$cur"))
             return
             ;;
         -W)

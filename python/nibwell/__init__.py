@@ -103,14 +103,16 @@ def writeStubs(
     style: str = "default",
     outputTypes: Sequence[str] = (),
     outParams: bool = False,
+    comments: str = "nibwell",
 ) -> None:
     """Writes the typed stub (.pyi) of the module SWIG builds from the headers, as
     `nibwell --stubs stubPath [-e examples] [-t types] [--style style] [--output-type type]...
-    [--out-params] -- headers...` does, and raises RuntimeError with the command's message when
-    it cannot. outputTypes are the C++ parameter types of the interface's OUTPUT typemaps, which
-    come back in the result rather than being passed; with outParams, so do the parameters
-    documented with @param[out]."""
-    arguments = ["--stubs", os.fsdecode(stubPath), "--style", style]
+    [--out-params] [--comments comments] -- headers...` does, and raises RuntimeError with the
+    command's message when it cannot. outputTypes are the C++ parameter types of the interface's
+    OUTPUT typemaps, which come back in the result rather than being passed; with outParams, so do
+    the parameters documented with @param[out]. comments is the dialect of the comments read:
+    "nibwell", "doxygen" or "both"."""
+    arguments = ["--stubs", os.fsdecode(stubPath), "--style", style, "--comments", comments]
     arguments += [f"--output-type={outputType}" for outputType in outputTypes]
     if outParams:
         arguments.append("--out-params")

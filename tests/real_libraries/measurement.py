@@ -55,22 +55,40 @@ def checked(result, what):
     return result
 
 
-def build(library, program, directory):
-    """Converts the library's headers, writes their docstrings and stub with nibwell, and builds
-    and imports the module SWIG makes of the library's own headers."""
+# How the docstrings are made: nibwell on converted copies of the headers ("converted"),
+# nibwell's Doxygen dialect on the library's own headers ("doxygen"), or SWIG's own reading of
+# their Doxygen comments, with no nibwell at all ("swig-doxygen").
+MODES = ("converted", "doxygen", "swig-doxygen")
+
+
+def build(library, program, directory, mode="converted"):
+    """Writes the docstrings and stub of the library's headers as `mode` says, and builds and
+    imports the module SWIG makes of the library's own headers. The items are what the Doxygen
+    comments document, as the conversion finds them, whatever the mode."""
     converted, items = convert_headers(library.headers, directory / "headers")
     types = directory / "types.json"
     types.write_text(json.dumps({"function": library.types, "parameter": library.types}))
-    nibwell = checked(run([program, "-o", directory / "docstrings.i",
-                           "--stubs", directory / f"{library.module}.pyi", "-t", types,
-                           *converted]), "nibwell")
-    swig = checked(run(["swig", "-python", "-c++", f"-I{directory}", f"-I{library.include_dir}",
-                        "-outdir", directory, "-o", directory / "wrap.cxx", library.interface]),
-                   "swig")
+    outputs = ["-o", directory / "docstrings.i", "--stubs", directory / f"{library.module}.pyi",
+               "-t", types]
+    if mode == "converted":
+        nibwell = checked(run([program, *outputs, *converted]), "nibwell")
+    elif mode == "doxygen":
+        nibwell = checked(run([program, *outputs, "--comments", "doxygen", *library.headers]),
+                          "nibwell")
+    else:
+        (directory / "docstrings.i").write_text("")
+        nibwell = subprocess.CompletedProcess([], 0, "", "")
+    swig_doxygen = ["-doxygen"] if mode == "swig-doxygen" else []
+    swig = checked(run(["swig", "-python", "-c++", *swig_doxygen, f"-I{directory}",
+                        f"-I{library.include_dir}", "-outdir", directory,
+                        "-o", directory / "wrap.cxx", library.interface]), "swig")
     suffix = sysconfig.get_config_var("EXT_SUFFIX")
     checked(run(["g++", "-shared", "-fPIC", "-O0", "-w", f"-I{sysconfig.get_paths()['include']}",
                  f"-I{library.include_dir}", directory / "wrap.cxx",
                  "-o", directory / f"_{library.module}{suffix}", *library.link]), "g++")
+    # Each build makes a module of the same name: an earlier one must not be taken for it.
+    for name in (library.module, f"_{library.module}"):
+        sys.modules.pop(name, None)
     sys.path.insert(0, str(directory))
     try:
         module = __import__(library.module)
@@ -150,7 +168,23 @@ def carries(doc, words):
     return bool(flat) and " ".join(words.split()) in flat
 
 
-def measure(built):
+# The labels the conversion to nibwell's tags puts before the text of a section that nibwell's
+# tags lack ("See also: b2Shape::ComputeAABB"), and the HTML it keeps: the Doxygen dialect and
+# SWIG show such a section under a heading of their own, and a link as its text.
+LABEL = re.compile(r"^(?:See also|Throws|Warning|Deprecated|Precondition|Postcondition|"
+                   r"Attention|To do): ")
+HTML_TAG = re.compile(r"<[^>]+>")
+
+
+def shows_text(doc, words):
+    """Whether the docstring shows the comment's opening words, as a reader of the library's own
+    comments sees them: without the conversion's labels and HTML tags."""
+    return carries(doc, words) or carries(doc, HTML_TAG.sub("", LABEL.sub("", words)))
+
+
+def measure(built, shows=carries):
+    """How many of the build's items the module wraps and shows the comment of (`shows(doc,
+    words)`), and each loss with its cause."""
     measurement = Measurement(built.library.name, documented=len(built.items))
     for item in built.items:
         target = python_object(built.module, item)
@@ -158,7 +192,7 @@ def measure(built):
             measurement.losses.append((item, "not wrapped", why_unwrapped(item)))
             continue
         measurement.wrapped += 1
-        if carries(target.__doc__, item.words):
+        if shows(target.__doc__, item.words):
             measurement.in_help += 1
         else:
             shown = first_line(target.__doc__)

@@ -12,7 +12,7 @@ import pytest
 
 from doxygen_to_nibwell import convert, strip_code
 from libraries import LIBRARIES
-from measurement import build, measure, stub_errors, table
+from measurement import build, measure, shows_text, stub_errors, table
 
 HERE = Path(__file__).resolve().parent
 PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
@@ -64,8 +64,22 @@ def test_documented_items_reaching_help_do_not_fall_below_today(built):
     assert measurement.in_help >= FLOORS[built.library.name]
 
 
-# What stubtest still finds: nibwell reads the declarations under every #if, SWIG's preprocessor
-# only those whose condition holds for it (jsoncpp's secure memory is off, and SWIG is no GCC).
+# The same with nibwell's Doxygen dialect on the libraries' own, unmodified headers, whose
+# sections and links show as the library wrote them (shows_text): every wrapped item but one.
+DOXYGEN_FLOORS = {"jsoncpp": 90, "box2d": 218}
+
+
+@pytest.mark.parametrize("library", LIBRARIES, ids=lambda library: library.name)
+def test_the_doxygen_dialect_reads_the_unmodified_headers(library, tmp_path):
+    doxygen = build(library, PROGRAM, tmp_path, mode="doxygen")
+    assert "docstrings.i" not in doxygen.swig_messages, doxygen.swig_messages
+    measurement = measure(doxygen, shows_text)
+    print("\n" + table([measurement], {}))
+    assert measurement.in_help >= DOXYGEN_FLOORS[library.name]
+
+
+# What stubtest still finds: a condition of another form than defined(NAME) is taken to hold, where
+# SWIG's preprocessor decides it (jsoncpp's secure memory is off, and SWIG is no GCC).
 KNOWN_MISMATCHES = {
     "jsoncpp": {"JSON_USE_INT64_DOUBLE_CONVERSION", "Value.getCStringLength",
                 "ValueConstIterator.getCStringLength", "ValueIterator.getCStringLength"},

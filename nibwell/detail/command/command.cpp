@@ -40,6 +40,7 @@ struct Options {
   bool check = false;
   std::string stubs;
   std::string style = "default";
+  std::string comments = "nibwell";
   ResultParameters results;
   std::uintmax_t exampleSizeLimit = nibwell::kDefaultExampleSizeLimit;
   std::vector<std::string> warningValues;
@@ -86,6 +87,11 @@ void defineOptions(CLI::App& app, Options& options) {
                  "autodoc and napoleon")
       ->type_name("STYLE")
       ->check(CLI::IsMember({"default", "sphinx"}));
+  app.add_option("--comments", options.comments,
+                 "Comments to read: nibwell (the /*! comments with @function or @class, the "
+                 "default), doxygen (Doxygen comments before each declaration), or both")
+      ->type_name("DIALECT")
+      ->check(CLI::IsMember({"nibwell", "doxygen", "both"}));
   app.add_option("--output-type", options.results.types,
                  "Parameters of this C++ type come back in the Python result rather than being "
                  "passed, as a SWIG OUTPUT typemap makes them (%apply double& OUTPUT); repeatable")
@@ -229,7 +235,8 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
   if (options.warnings.anyEnabled()) {
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
-  HeaderReading reading(tables.function, tables.parameter, options.exampleSizeLimit);
+  HeaderReading reading(tables.function, tables.parameter, options.exampleSizeLimit,
+                        *nibwell::commentDialectNamed(options.comments));
   Writers writers(outputs, options, tables);
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);

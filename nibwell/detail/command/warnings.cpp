@@ -37,6 +37,7 @@ const std::map<std::string, std::string>& warningMeanings() {
       {"duplicate-param", "the same @param twice in one comment"},
       {"missing-declaration", "a function comment followed by no declaration nibwell can read"},
       {"escaped-bytes", "a NUL or a byte that is not UTF-8 in a comment, shown as \\xHH"},
+      {"unknown-command", "a Doxygen command nibwell does not know: its words are kept as text"},
   };
   return meanings;
 }

@@ -48,23 +48,6 @@ unsigned nextLineTags(LineSource& lines) {
   return lines.lookAhead(next) ? tagsOf(next) : 0;
 }
 
-// Methods whose name occurs more than once are overloads; both lists keep reading order.
-void separateOverloads(std::vector<FunctionDoc> read, ClassDoc& record) {
-  std::map<std::string_view, int> counts;
-  for (const FunctionDoc& method : read) ++counts[method.name];
-  std::vector<bool> overloaded;
-  overloaded.reserve(read.size());
-  for (const FunctionDoc& method : read) overloaded.push_back(counts[method.name] > 1);
-  // A set keeps its classes for its whole life: no growth slack.
-  auto overloadedCount =
-      static_cast<std::size_t>(std::count(overloaded.begin(), overloaded.end(), true));
-  record.overloadedMethods.reserve(overloadedCount);
-  record.methods.reserve(read.size() - overloadedCount);
-  for (std::size_t i = 0; i < read.size(); ++i) {
-    (overloaded[i] ? record.overloadedMethods : record.methods).push_back(std::move(read[i]));
-  }
-}
-
 // A class body may hold documented classes of its own, read by the same loop.
 void readBody(LineSource& lines, ReadContext& context, BodyChecks& checks, ClassDoc& record,
               std::vector<ClassDoc>* nested);
@@ -198,6 +181,22 @@ void readBody(LineSource& lines, ReadContext& context, BodyChecks& checks, Class
 }
 
 }  // namespace
+
+void separateOverloads(std::vector<FunctionDoc> read, ClassDoc& record) {
+  std::map<std::string_view, int> counts;
+  for (const FunctionDoc& method : read) ++counts[method.name];
+  std::vector<bool> overloaded;
+  overloaded.reserve(read.size());
+  for (const FunctionDoc& method : read) overloaded.push_back(counts[method.name] > 1);
+  // A set keeps its classes for its whole life: no growth slack.
+  auto overloadedCount =
+      static_cast<std::size_t>(std::count(overloaded.begin(), overloaded.end(), true));
+  record.overloadedMethods.reserve(overloadedCount);
+  record.methods.reserve(read.size() - overloadedCount);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    (overloaded[i] ? record.overloadedMethods : record.methods).push_back(std::move(read[i]));
+  }
+}
 
 ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start, int* openBraces,
                    std::vector<ClassDoc>* nested) {

@@ -20,6 +20,10 @@ namespace nibwell::detail {
 ClassDoc readClass(LineSource& lines, ReadContext& context, CommentStart start,
                    int* openBraces = nullptr, std::vector<ClassDoc>* nested = nullptr);
 
+// Puts the methods read into `record`: those whose name occurs more than once are overloads;
+// both lists keep reading order.
+void separateOverloads(std::vector<FunctionDoc> read, ClassDoc& record);
+
 }  // namespace nibwell::detail
 
 #endif  // NIBWELL_DETAIL_CLASS_READER_H_

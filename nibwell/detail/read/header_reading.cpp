@@ -11,6 +11,7 @@ void HeaderReading::read(std::string_view text, HeaderFile* file, const std::str
                       onDiagnostic);
   // A macro one header defines decides the conditionals of the headers after it, as for SWIG.
   context.macros = macros_;
+  context.dialect = dialect_;
   BufferLineSource lines(text);
   scanHeader(lines, context, records, file);
 }

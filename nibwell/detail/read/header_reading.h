@@ -19,10 +19,12 @@ namespace nibwell::detail {
 class HeaderReading {
  public:
   HeaderReading(TypeTable functionTypes, TypeTable parameterTypes,
-                std::uintmax_t exampleSizeLimit = kDefaultExampleSizeLimit)
+                std::uintmax_t exampleSizeLimit = kDefaultExampleSizeLimit,
+                CommentDialect dialect = CommentDialect::kNibwell)
       : functionTypes_(std::move(functionTypes)),
         parameterTypes_(std::move(parameterTypes)),
-        examples_(exampleSizeLimit) {}
+        examples_(exampleSizeLimit),
+        dialect_(dialect) {}
 
   // Reads the header `text`, resolving example file names in `exampleDirectory`, hands every
   // record to `records` and every warning, naming the header `name`, to `onDiagnostic` (when
@@ -36,6 +38,7 @@ class HeaderReading {
   TypeTable parameterTypes_;
   ExampleFiles examples_;
   std::shared_ptr<MacroNames> macros_ = swigMacros();
+  CommentDialect dialect_;
 };
 
 }  // namespace nibwell::detail

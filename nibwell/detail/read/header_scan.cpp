@@ -2,6 +2,7 @@
 
 #include <nibwell/detail/read/class_reader.h>
 #include <nibwell/detail/read/comment_lines.h>
+#include <nibwell/detail/read/doxygen_scan.h>
 #include <nibwell/detail/read/function_reader.h>
 #include <nibwell/detail/read/namespace_scope.h>
 #include <nibwell/detail/read/undocumented_declarations.h>
@@ -67,13 +68,21 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
   scope.shareMacros(context.macros);
   std::optional<UndocumentedDeclarations> undocumented;
   if (records.takesUndocumented()) context.undocumented = &undocumented.emplace(context, records);
+  std::optional<DoxygenScan> doxygen;
+  if (context.dialect != CommentDialect::kNibwell) doxygen.emplace(context, records, scope);
+  bool readsNibwell = context.dialect != CommentDialect::kDoxygen;
   bool reporting = context.reporter.enabled();
   std::string_view line;
   while (lines.next(line)) {
     if (reporting && lines.lineNumber() == 1) checkLineEnds(lines, line, context);
     scope.see(line);
     if (undocumented) undocumented->see(line);
-    if (!opensComment(line)) {
+    if (doxygen && doxygen->see(lines, line)) {
+      scope.commentTaken();
+      if (file) file->doneBefore(lines.position());
+      continue;
+    }
+    if (!opensComment(line) || !readsNibwell) {
       if (reporting) checkUnreadComment(lines, line, context);
       continue;
     }
@@ -96,9 +105,11 @@ void scanHeader(BufferLineSource& lines, ReadContext& context, RecordSink& recor
       scope.commentTaken();
       scope.openBlocks(openBraces);
     }
+    if (doxygen) doxygen->nibwellCommentTaken();
     context.reporter.release();
     if (file) file->doneBefore(lines.position());
   }
+  if (doxygen) doxygen->finish();
   context.undocumented = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <nibwell/comment_dialect.h>
 #include <nibwell/detail/diagnose/reporter.h>
 #include <nibwell/detail/read/conditional_branches.h>
 #include <nibwell/detail/read/example_files.h>
@@ -43,6 +44,8 @@ struct ReadContext {
   UndocumentedDeclarations* undocumented = nullptr;
   // The macros defined so far in the run, by which the followers of the code decide conditionals.
   std::shared_ptr<MacroNames> macros = swigMacros();
+  // Which comments are documentation.
+  CommentDialect dialect = CommentDialect::kNibwell;
 };
 
 // The table's entry for `type`, or the empty text.

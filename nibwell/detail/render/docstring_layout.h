@@ -1,5 +1,6 @@
 // The layout of a docstring, shared by every writer: the signature line, then the Description,
-// Parameters, Returns, Note and Example sections of the fields that have content, with the fixed
+// Parameters, Returns, Raises, Warning, Note, See Also and Example sections of the fields that
+// have content, with the fixed
 // lines around them, in one of the styles of DocStringStyle. A writer `W` is a type with these
 // members, each writing one piece its own way:
 //   fixed(const FixedLine&)                     a fixed line (heading, underline, separator)
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include <nibwell/detail/render/plain_text.h>
 #include <nibwell/detail/render/signatures.h>
 #include <nibwell/detail/render/swig_literal.h>
 #include <nibwell/docstring_style.h>
@@ -36,7 +38,10 @@ inline constexpr FixedLine kSeparator{"\\n", "\n"};
 inline constexpr FixedLine kDescriptionHeading{"\\nDescription\\n", "\nDescription\n"};
 inline constexpr FixedLine kParametersHeading{"\\nParameters\\n", "\nParameters\n"};
 inline constexpr FixedLine kReturnsHeading{"\\nReturns\\n", "\nReturns\n"};
+inline constexpr FixedLine kRaisesHeading{"\\nRaises\\n", "\nRaises\n"};
+inline constexpr FixedLine kWarningHeading{"\\nWarning\\n", "\nWarning\n"};
 inline constexpr FixedLine kNoteHeading{"\\nNote\\n", "\nNote\n"};
+inline constexpr FixedLine kSeeAlsoHeading{"\\nSee Also\\n", "\nSee Also\n"};
 inline constexpr FixedLine kExampleHeading{"\\nExample\\n", "\nExample\n"};
 inline constexpr FixedLine kLiteralBlockMarker{"::\\n", "::\n"};
 
@@ -93,8 +98,18 @@ void writeDescription(W& writer, std::string_view description, DocStringStyle st
   writer.fixed(kSeparator);
 }
 
-// The name line of a parameter ("name: type", the C++ type where no table maps it), then its
-// description and a separator line, when it has one.
+// A named entry of a section: its name line, then its description and a separator line, when it
+// has one.
+template <typename W>
+void writeEntry(W& writer, std::string_view nameLine, std::string_view description,
+                Escaping escaping) {
+  writer.line(nameLine);
+  if (description.empty()) return;
+  writer.text(description, escaping, kTextIndent);
+  writer.fixed(kSeparator);
+}
+
+// The entry of a parameter: "name: type", the C++ type where no table maps it.
 template <typename W>
 void writeParameter(W& writer, const ParameterDoc& parameter, DocStringStyle style,
                     std::string& scratch) {
@@ -102,11 +117,66 @@ void writeParameter(W& writer, const ParameterDoc& parameter, DocStringStyle sty
   if (!parameter.type.empty()) {
     scratch.append(": ").append(parameter.pyType.empty() ? parameter.type : parameter.pyType);
   }
-  writer.line(scratch);
-  if (parameter.description.empty()) return;
-  writer.text(parameter.description, textEscaping(style), kTextIndent);
+  writeEntry(writer, scratch, parameter.description, textEscaping(style));
+}
+
+// The sections of a Doxygen comment's warnings and cross references.
+template <typename W>
+void writeWarnings(W& writer, const ExtraSections& extra, DocStringStyle style) {
+  for (const std::string& warning : extra.warnings) {
+    writeTextSection(writer, kWarningHeading, warning, style);
+  }
+}
+
+template <typename W>
+void writeSeeAlso(W& writer, const ExtraSections& extra) {
+  if (extra.seeAlso.empty()) return;
+  writeSectionStart(writer, kSeeAlsoHeading);
+  for (const std::string& reference : extra.seeAlso) {
+    writer.text(reference, Escaping::kDocString, kTextIndent);
+    writer.fixed(kSeparator);
+  }
+}
+
+// The exceptions a function throws, each as an entry: napoleon reads the name line as the type.
+template <typename W>
+void writeRaises(W& writer, const ExtraSections& extra) {
+  if (extra.raises.empty()) return;
+  writeSectionStart(writer, kRaisesHeading);
+  for (std::size_t i = 0; i < extra.raises.size(); ++i) {
+    if (i > 0) writer.fixed(kSeparator);
+    writeEntry(writer, extra.raises[i].type, extra.raises[i].description, Escaping::kDocString);
+  }
   writer.fixed(kSeparator);
 }
+
+// Passes every piece of a record's docstring to the writer `W`. The text of a Doxygen comment (a
+// record with `extra` sections) is shown as it is, since its backslashes were commands and what
+// is left of them is text, and in the default style without its reStructuredText markup. One
+// writer for both kinds of record, so that the layout is built once for each writer.
+template <typename W>
+class RecordTextWriter {
+ public:
+  RecordTextWriter(W& writer, const DoxygenSections& extra, DocStringStyle style)
+      : writer_(writer),
+        isDoxygen_(static_cast<bool>(extra)),
+        keepsMarkup_(style == DocStringStyle::kSphinx) {}
+  void fixed(const FixedLine& line) { writer_.fixed(line); }
+  void line(std::string_view text) { writer_.line(text); }
+  void text(std::string_view text, Escaping escaping, std::string_view indent) {
+    if (isDoxygen_ && (escaping == Escaping::kDocString || escaping == Escaping::kReStructuredText)) {
+      if (!keepsMarkup_) text = plainTextOf(text, plain_);
+      escaping = Escaping::kVerbatim;
+    }
+    writer_.text(text, escaping, indent);
+  }
+
+ private:
+  W& writer_;
+  bool isDoxygen_;
+  bool keepsMarkup_;
+  std::string plain_;
+};
 
 // The Sphinx style puts the return type alone on the line above the text, where napoleon reads
 // it as the return type; without a type there is no such line. Parameters that come back as
@@ -139,10 +209,10 @@ void writeSignatureLine(W& writer, const FunctionDoc& function, DocStringStyle s
   writer.line(scratch);
 }
 
-// The sections of a function, without its signature line.
+// The sections of a function, without its signature line, as writeFunctionSections has them.
 template <typename W>
-void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyle style,
-                           std::string& scratch) {
+void writeFunctionSectionsOf(W& writer, const FunctionDoc& function, DocStringStyle style,
+                             std::string& scratch) {
   writeDescription(writer, function.description, style);
   bool first = true;
   for (const ParameterDoc& parameter : function.parameters) {
@@ -155,10 +225,23 @@ void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyl
   if (!function.returnDescription.empty() || hasResultParameters(function)) {
     writeReturns(writer, function, style, scratch);
   }
+  if (function.extra) {
+    writeRaises(writer, *function.extra);
+    writeWarnings(writer, *function.extra, style);
+  }
   for (const std::string& note : function.notes) {
     writeTextSection(writer, kNoteHeading, note, style);
   }
+  if (function.extra) writeSeeAlso(writer, *function.extra);
   writeExamples(writer, function.pythonExamples, style);
+}
+
+// The sections of a function, without its signature line.
+template <typename W>
+void writeFunctionSections(W& writer, const FunctionDoc& function, DocStringStyle style,
+                           std::string& scratch) {
+  RecordTextWriter<W> shown(writer, function.extra, style);
+  writeFunctionSectionsOf(shown, function, style, scratch);
 }
 
 // The signature line and the sections of a function.
@@ -169,12 +252,15 @@ void writeFunctionDocString(W& writer, const FunctionDoc& function, DocStringSty
   writeFunctionSections(writer, function, style, scratch);
 }
 
-// The sections of a class: its description, its notes and its examples.
+// The sections of a class: its description, warnings, notes, references and examples.
 template <typename W>
 void writeClassDocString(W& writer, const ClassDoc& record, DocStringStyle style) {
-  writeDescription(writer, record.description, style);
-  for (const std::string& note : record.notes) writeTextSection(writer, kNoteHeading, note, style);
-  writeExamples(writer, record.pythonExamples, style);
+  RecordTextWriter<W> shown(writer, record.extra, style);
+  writeDescription(shown, record.description, style);
+  if (record.extra) writeWarnings(shown, *record.extra, style);
+  for (const std::string& note : record.notes) writeTextSection(shown, kNoteHeading, note, style);
+  if (record.extra) writeSeeAlso(shown, *record.extra);
+  writeExamples(shown, record.pythonExamples, style);
 }
 
 }  // namespace nibwell::detail

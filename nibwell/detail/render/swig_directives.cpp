@@ -164,11 +164,17 @@ void appendClassDirective(std::string& out, const ClassDoc& record, DocStringSty
   // A directive without a target would document every declaration that has no docstring.
   Target target{record.namespaceName, {}, record.name};
   if (record.name.empty() || !isWritableTarget(target)) return;
+  std::size_t start = out.size();
   appendPrefix(out, target);
   out += '\n';
   std::size_t sectionsStart = out.size();
   SwigLiterals writer{out};
   writeClassDocString(writer, record, style);
+  if (out.size() == sectionsStart && record.extra) {
+    // A class that no Doxygen comment documents (only its methods) keeps SWIG's docstring.
+    out.resize(start);
+    return;
+  }
   // A directive without a value would give the class the docstring "1".
   if (out.size() == sectionsStart) out += "\"\"\n";
   closeDocString(out);

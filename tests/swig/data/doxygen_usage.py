@@ -1,0 +1,4 @@
+# [usage]
+total = doc.add(1, 2)
+# [usage]
+print(total)
