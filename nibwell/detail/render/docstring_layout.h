@@ -164,7 +164,8 @@ class RecordTextWriter {
   void fixed(const FixedLine& line) { writer_.fixed(line); }
   void line(std::string_view text) { writer_.line(text); }
   void text(std::string_view text, Escaping escaping, std::string_view indent) {
-    if (isDoxygen_ && (escaping == Escaping::kDocString || escaping == Escaping::kReStructuredText)) {
+    if (isDoxygen_ &&
+        (escaping == Escaping::kDocString || escaping == Escaping::kReStructuredText)) {
       if (!keepsMarkup_) text = plainTextOf(text, plain_);
       escaping = Escaping::kVerbatim;
     }
