@@ -316,10 +316,14 @@ ROWS = [
     code("#if 0 is left out",
          "#if 0\nnamespace old {\n#endif\n" + function("f", "int f();"),
          [], {"targets": ["f"]}),
-    code("#else after #if 0 is read",
+    code("#else after #if 0 and a macro no one defined",
          "#if 0\nnamespace a {\n#elif defined(B)\nnamespace b {\n#else\nnamespace c {\n#endif\n"
          + function("f", "int f();") + "}\n" + function("g", "int g();"),
-         [], {"targets": ["b::f", "g"]}),
+         [], {"targets": ["c::f", "g"]}),
+    code("a macro defined before decides #ifdef",
+         "#define B 1\n#ifdef B\nnamespace b {\n#else\nnamespace c {\n#endif\n"
+         + function("f", "int f();") + "}\n",
+         [], {"targets": ["b::f"]}),
     code("conditional in a class body",
          "namespace ns {\n/*!\n * @class C\n * @brief A class.\n */\nclass C {\n#ifdef V2\n"
          "  int f() {\n#else\n  int f(int) {\n#endif\n    return 0;\n  }\n};\n}\n"
