@@ -4,7 +4,7 @@
 #define NIBWELL_FUZZ_REFERENCE_SCOPE_H_
 
 #include <cctype>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,12 +102,23 @@ class ReferenceScope {
       branches_.pop_back();
     } else if ((word == "define" || word == "undef") && outer) {
       std::string name = nameAt(condition, 0);
-      if (word == "define") defined_.insert(name);
       if (word == "undef") defined_.erase(name);
+      if (word == "define") defined_[name] = macroValue(condition, name);
     }
   }
 
   static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+  // What a "#define" of `name` stands for: empty for a macro with parameters.
+  static std::string macroValue(const std::string& condition, const std::string& name) {
+    std::size_t after = condition.find(name) + name.size();
+    if (after < condition.size() && condition[after] == '(') return "";
+    std::size_t first = after;
+    while (first < condition.size() && isBlank(condition[first])) ++first;
+    std::size_t last = condition.size();
+    while (last > first && isBlank(condition[last - 1])) --last;
+    return condition.substr(first, last - first);
+  }
 
   // The name at `at` of `text`, after blanks.
   static std::string nameAt(const std::string& text, std::size_t at) {
@@ -120,30 +131,155 @@ class ReferenceScope {
     return text.substr(at, end - at);
   }
 
+  static bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  }
+
+  // A value that may not be told.
+  struct Told {
+    bool known;
+    long long value;
+  };
+
+  // A number as the reference reads one: digits (at most 18), then only the letters u, U, l, L.
+  static Told number(const std::string& text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+      ++digits;
+    }
+    if (digits == 0 || digits > 18) return {false, 0};
+    for (std::size_t i = digits; i < text.size(); ++i) {
+      if (std::string("uUlL").find(text[i]) == std::string::npos) return {false, 0};
+    }
+    return {true, std::stoll(text.substr(0, digits))};
+  }
+
+  // The condition as tokens: runs of name characters, the two-character operators, and single
+  // characters.
+  static std::vector<std::string> tokens(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+      if (isBlank(text[i])) {
+        ++i;
+      } else if (isNameCharacter(text[i])) {
+        std::size_t end = i;
+        while (end < text.size() && isNameCharacter(text[end])) ++end;
+        out.push_back(text.substr(i, end - i));
+        i = end;
+      } else {
+        std::string two = text.substr(i, 2);
+        bool pair =
+            two == "==" || two == "!=" || two == "<=" || two == ">=" || two == "&&" || two == "||";
+        out.push_back(pair ? two : text.substr(i, 1));
+        i += pair ? 2 : 1;
+      }
+    }
+    return out;
+  }
+
+  // Evaluates tokens from `at` by precedence: "||", then "&&", then the comparisons, then "!",
+  // brackets and operands. `broken` is set by anything it cannot read.
+  struct Evaluation {
+    const std::vector<std::string>& tokens;
+    const std::map<std::string, std::string>& macros;
+    std::size_t at = 0;
+    bool broken = false;
+
+    bool next(const char* token) {
+      if (at < tokens.size() && tokens[at] == token) return ++at, true;
+      return false;
+    }
+    Told any() {
+      Told left = all();
+      while (next("||")) {
+        Told right = all();
+        if ((left.known && left.value) || (right.known && right.value)) {
+          left = {true, 1};
+        } else {
+          left = {left.known && right.known, 0};
+        }
+      }
+      return left;
+    }
+    Told all() {
+      Told left = compared();
+      while (next("&&")) {
+        Told right = compared();
+        if ((left.known && !left.value) || (right.known && !right.value)) {
+          left = {true, 0};
+        } else {
+          left = {left.known && right.known, 1};
+        }
+      }
+      return left;
+    }
+    Told compared() {
+      Told left = operand();
+      for (;;) {
+        std::string op;
+        for (const char* candidate : {"==", "!=", "<=", ">=", "<", ">"}) {
+          if (next(candidate)) {
+            op = candidate;
+            break;
+          }
+        }
+        if (op.empty()) return left;
+        Told right = operand();
+        long long a = left.value, b = right.value;
+        bool result = op == "=="   ? a == b
+                      : op == "!=" ? a != b
+                      : op == "<=" ? a <= b
+                      : op == ">=" ? a >= b
+                      : op == "<"  ? a < b
+                                   : a > b;
+        left = {left.known && right.known, result};
+      }
+    }
+    Told operand() {
+      if (next("!")) {
+        Told value = operand();
+        return {value.known, !value.value};
+      }
+      if (next("(")) {
+        Told value = any();
+        if (!next(")")) broken = true;
+        return value;
+      }
+      if (at >= tokens.size() || !isNameCharacter(tokens[at][0])) {
+        broken = true;
+        return {false, 0};
+      }
+      std::string token = tokens[at++];
+      if (std::isdigit(static_cast<unsigned char>(token[0]))) return number(token);
+      if (token == "defined") {
+        bool bracket = next("(");
+        if (at >= tokens.size() || !isNameCharacter(tokens[at][0]) ||
+            std::isdigit(static_cast<unsigned char>(tokens[at][0]))) {
+          broken = true;
+          return {false, 0};
+        }
+        bool known = macros.count(tokens[at++]) > 0;
+        if (bracket && !next(")")) broken = true;
+        return {true, known};
+      }
+      auto macro = macros.find(token);
+      return macro == macros.end() ? Told{false, 0} : number(macro->second);
+    }
+  };
+
   // Whether a condition holds as SWIG's preprocessor sees it: the macros it defines itself and
-  // those defined before in branches read decide "#ifdef", "#ifndef", "defined NAME" and
-  // "defined(NAME)", with or without "!" before; "0" does not hold, and "1" or any other
-  // condition does.
+  // those defined before in branches read decide "#ifdef" and "#ifndef"; an "#if" is evaluated
+  // where its value can be told, and holds where it cannot.
   bool holds(const std::string& word, const std::string& condition) const {
     if (word == "ifdef" || word == "elifdef") return defined_.count(nameAt(condition, 0)) > 0;
     if (word == "ifndef" || word == "elifndef") return defined_.count(nameAt(condition, 0)) == 0;
-    std::string bare;
-    for (char c : condition) {
-      if (!isBlank(c)) bare += c;
-    }
-    bool negated = !bare.empty() && bare[0] == '!';
-    if (negated) bare.erase(0, 1);
-    if (bare == "0" || bare == "1") return (bare == "1") != negated;
-    if (bare.rfind("defined", 0) != 0) return true;
-    // The blanks of the condition tell "defined NAME" from "definedNAME".
-    std::size_t after = condition.find("defined") + 7;
-    bool parenthesized = bare.size() > 7 && bare[7] == '(';
-    std::string name = nameAt(condition, parenthesized ? condition.find('(', after) + 1 : after);
-    std::string expected =
-        "defined" + std::string(parenthesized ? "(" : "") + name + (parenthesized ? ")" : "");
-    if (name.empty() || bare != expected) return true;
-    return (defined_.count(name) > 0) != negated;
+    std::vector<std::string> list = tokens(condition);
+    Evaluation evaluation{list, defined_};
+    Told value = evaluation.any();
+    bool told = value.known && !evaluation.broken && evaluation.at == list.size();
+    return !told || value.value != 0;
   }
+
   bool reading() const {
     for (const Branch& branch : branches_) {
       if (!branch.reading) return false;
@@ -176,7 +312,8 @@ class ReferenceScope {
   bool inDirective_ = false;
   int attributeDepth_ = 0;
   std::vector<Branch> branches_;
-  std::set<std::string> defined_{"SWIG", "SWIGPYTHON", "__cplusplus"};
+  std::map<std::string, std::string> defined_{
+      {"SWIG", "1"}, {"SWIGPYTHON", "1"}, {"__cplusplus", ""}};
   State state_ = kNone;
   bool afterColons_ = false;
   std::string name_;

@@ -78,22 +78,11 @@ def test_the_doxygen_dialect_reads_the_unmodified_headers(library, tmp_path):
     assert measurement.in_help >= DOXYGEN_FLOORS[library.name]
 
 
-# What stubtest still finds: a condition of another form than defined(NAME) is taken to hold, where
-# SWIG's preprocessor decides it (jsoncpp's secure memory is off, and SWIG is no GCC).
-KNOWN_MISMATCHES = {
-    "jsoncpp": {"JSON_USE_INT64_DOUBLE_CONVERSION", "Value.getCStringLength",
-                "ValueConstIterator.getCStringLength", "ValueIterator.getCStringLength"},
-    "box2d": set(),
-}
-
-
 def test_stub_passes_mypy_strict_and_stubtest(built):
     mypy, stubtest = stub_errors(built)
     print(f"\n{built.library.name}: mypy --strict {len(mypy)} errors, stubtest {len(stubtest)}")
     assert mypy == []
-    module = built.library.module + "."
-    assert {line.split()[1].removeprefix(module) for line in stubtest} == \
-        KNOWN_MISMATCHES[built.library.name], "\n".join(stubtest)
+    assert stubtest == [], "\n".join(stubtest)
 
 
 # A script that uses each library as its documentation shows, and what it prints.

@@ -13,24 +13,28 @@ std::string_view leadingName(std::string_view text) { return firstWord(trimmedLe
 }  // namespace
 
 std::shared_ptr<MacroNames> swigMacros() {
-  return std::make_shared<MacroNames>(MacroNames{"SWIG", "SWIGPYTHON", "__cplusplus"});
+  // "__cplusplus" has a value that depends on SWIG's version: none is assumed.
+  return std::make_shared<MacroNames>(
+      MacroNames{{"SWIG", "1"}, {"SWIGPYTHON", "1"}, {"__cplusplus", ""}});
 }
 
 // Whether the condition of the directive `word` holds, as far as it can be told.
 bool ConditionalBranches::holds(std::string_view word, std::string_view condition) const {
-  condition = trimmed(condition.substr(0, condition.find('/')));
+  condition = condition.substr(0, condition.find('/'));
   if (word == "ifdef" || word == "elifdef") return isDefined(leadingName(condition));
   if (word == "ifndef" || word == "elifndef") return !isDefined(leadingName(condition));
-  bool negated = !condition.empty() && condition[0] == '!';
-  if (negated) condition = trimmedLeft(condition.substr(1));
-  if (condition == "0" || condition == "1") return (condition == "1") != negated;
-  if (condition.substr(0, 7) != "defined") return true;
-  std::string_view rest = trimmedLeft(condition.substr(7));
-  bool parenthesized = !rest.empty() && rest[0] == '(';
-  std::string_view name = leadingName(rest.substr(parenthesized ? 1 : 0));
-  std::string_view after = trimmed(rest.substr(rest.find(name) + name.size()));
-  if (name.empty() || after != (parenthesized ? ")" : "")) return true;
-  return isDefined(name) != negated;
+  std::optional<long long> value = conditionValue(condition, *defined_);
+  return !value || *value != 0;
+}
+
+// Records the macro that the rest of a "#define" line defines, with its replacement.
+void ConditionalBranches::define(std::string_view definition) {
+  definition = trimmedLeft(definition);
+  std::string_view name = firstWord(definition);
+  std::string_view rest = definition.substr(name.size());
+  bool functionLike = !rest.empty() && rest[0] == '(';
+  (*defined_)[std::string(name)] =
+      functionLike ? std::string() : std::string(trimmed(rest.substr(0, rest.find('/'))));
 }
 
 void ConditionalBranches::see(std::string_view directive) {
@@ -44,7 +48,7 @@ void ConditionalBranches::see(std::string_view directive) {
     return next(holds(word, condition));
   }
   if (word == "else") return next(true);
-  if (word == "define" && follows()) defined_->emplace(leadingName(condition));
+  if (word == "define" && follows()) define(condition);
   if (word == "undef" && follows()) defined_->erase(std::string(leadingName(condition)));
   if (word != "endif") return;
   if (skippedNesting_ > 0) {

@@ -2,17 +2,14 @@
 #ifndef NIBWELL_DETAIL_CONDITIONAL_BRANCHES_H_
 #define NIBWELL_DETAIL_CONDITIONAL_BRANCHES_H_
 
-#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace nibwell::detail {
+#include <nibwell/detail/read/preprocessor_condition.h>
 
-// The names of the macros defined so far.
-using MacroNames = std::set<std::string, std::less<>>;
+namespace nibwell::detail {
 
 // The macros SWIG's preprocessor defines itself for a C++ module, before any header.
 std::shared_ptr<MacroNames> swigMacros();
@@ -22,8 +19,8 @@ std::shared_ptr<MacroNames> swigMacros();
 // brace would leave a brace open for good. The branch read is the one SWIG's preprocessor takes
 // where that can be told: the macros SWIG defines itself and those defined before (in the header,
 // or in the headers of the run before it, where the followers share their names) are known, so
-// "#ifdef", "#ifndef", "defined(NAME)", "!defined(NAME)" and a plain "0" or "1" are decided; a
-// condition of any other form is taken to hold, as nothing can tell without the compiler's macros.
+// "#ifdef", "#ifndef" and the conditions that conditionValue() tells are decided; any other is
+// taken to hold, as nothing can tell without the compiler's macros.
 // The first branch whose condition holds is read.
 class ConditionalBranches {
  public:
@@ -36,6 +33,7 @@ class ConditionalBranches {
 
  private:
   bool holds(std::string_view word, std::string_view condition) const;
+  void define(std::string_view definition);
   bool isDefined(std::string_view name) const { return defined_->count(name) > 0; }
   void open(bool follow);
   void next(bool follow);
