@@ -18,12 +18,17 @@ std::shared_ptr<MacroNames> swigMacros() {
       MacroNames{{"SWIG", "1"}, {"SWIGPYTHON", "1"}, {"__cplusplus", ""}});
 }
 
+MacroNames& ConditionalBranches::macros() {
+  if (!defined_) defined_ = swigMacros();
+  return *defined_;
+}
+
 // Whether the condition of the directive `word` holds, as far as it can be told.
-bool ConditionalBranches::holds(std::string_view word, std::string_view condition) const {
+bool ConditionalBranches::holds(std::string_view word, std::string_view condition) {
   condition = condition.substr(0, condition.find('/'));
   if (word == "ifdef" || word == "elifdef") return isDefined(leadingName(condition));
   if (word == "ifndef" || word == "elifndef") return !isDefined(leadingName(condition));
-  std::optional<long long> value = conditionValue(condition, *defined_);
+  std::optional<long long> value = conditionValue(condition, macros());
   return !value || *value != 0;
 }
 
@@ -33,7 +38,7 @@ void ConditionalBranches::define(std::string_view definition) {
   std::string_view name = firstWord(definition);
   std::string_view rest = definition.substr(name.size());
   bool functionLike = !rest.empty() && rest[0] == '(';
-  (*defined_)[std::string(name)] =
+  macros()[std::string(name)] =
       functionLike ? std::string() : std::string(trimmed(rest.substr(0, rest.find('/'))));
 }
 
@@ -49,7 +54,7 @@ void ConditionalBranches::see(std::string_view directive) {
   }
   if (word == "else") return next(true);
   if (word == "define" && follows()) define(condition);
-  if (word == "undef" && follows()) defined_->erase(std::string(leadingName(condition)));
+  if (word == "undef" && follows()) macros().erase(std::string(leadingName(condition)));
   if (word != "endif") return;
   if (skippedNesting_ > 0) {
     --skippedNesting_;

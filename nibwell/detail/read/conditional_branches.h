@@ -32,14 +32,17 @@ class ConditionalBranches {
   void shareMacros(std::shared_ptr<MacroNames> macros) { defined_ = std::move(macros); }
 
  private:
-  bool holds(std::string_view word, std::string_view condition) const;
+  bool holds(std::string_view word, std::string_view condition);
   void define(std::string_view definition);
-  bool isDefined(std::string_view name) const { return defined_->count(name) > 0; }
+  bool isDefined(std::string_view name) { return macros().count(name) > 0; }
+  MacroNames& macros();
   void open(bool follow);
   void next(bool follow);
 
   // The macros defined so far, in branches that are read.
-  std::shared_ptr<MacroNames> defined_ = swigMacros();
+  // Made at the first directive that needs them: most lexers, one for each declaration read,
+  // never see a directive.
+  std::shared_ptr<MacroNames> defined_;
 
   // For each conditional around the lines, from the outermost, whether one of its branches was
   // read; only conditionals inside branches that are read are counted here.
