@@ -43,7 +43,7 @@ bool operator==(const DeclaredParameter& a, const DeclaredParameter& b) {
 bool operator==(const Declaration& a, const Declaration& b) {
   return a.name == b.name && a.returnType == b.returnType && a.parameters == b.parameters &&
          a.isStatic == b.isStatic && a.isConst == b.isConst && a.isVirtual == b.isVirtual &&
-         a.isDeleted == b.isDeleted;
+         a.isDeleted == b.isDeleted && a.isQualified == b.isQualified;
 }
 
 bool operator==(const FunctionDoc& a, const FunctionDoc& b) {

@@ -44,6 +44,9 @@ struct Declaration {
   bool isConst = false;
   bool isVirtual = false;
   bool isDeleted = false;
+  // Named with its class or namespace ("float b2Body::GetAngle() const"): the definition of a
+  // member declared elsewhere.
+  bool isQualified = false;
 };
 
 // An exception a function throws: its C++ type, then what the comment says of it.

@@ -45,7 +45,8 @@ void bindDeclaration(py::module_& m) {
       .def("isStatic", [](const nibwell::Declaration& d) { return d.isStatic; })
       .def("isConst", [](const nibwell::Declaration& d) { return d.isConst; })
       .def("isVirtual", [](const nibwell::Declaration& d) { return d.isVirtual; })
-      .def("isDeleted", [](const nibwell::Declaration& d) { return d.isDeleted; });
+      .def("isDeleted", [](const nibwell::Declaration& d) { return d.isDeleted; })
+      .def("isQualified", [](const nibwell::Declaration& d) { return d.isQualified; });
 }
 
 void bindFunction(py::module_& m) {

@@ -104,6 +104,9 @@ bool findName(std::string_view text, std::size_t& nameStart, std::size_t& open) 
     for (std::size_t at = 0; at < text.size() && open == npos; ++at) {
       if (text[at] == '<') ++angles;
       if (text[at] == '>' && angles > 0) --angles;
+      // A variable's initialiser ("Int minInt = Int(~0)") may call a function: no declaration of
+      // one.
+      if (text[at] == '=' && angles == 0) return false;
       if (text[at] == '(' && angles == 0) open = at;
     }
     if (open == npos) return false;
@@ -114,38 +117,64 @@ bool findName(std::string_view text, std::size_t& nameStart, std::size_t& open) 
       --nameStart;
     }
   }
-  // A qualification ("Rectangle::") is no part of the name.
-  while (nameStart > 1 && text[nameStart - 1] == ':' && text[nameStart - 2] == ':') {
-    nameStart -= 2;
-    while (nameStart > 0 && isWordCharacter(text[nameStart - 1])) --nameStart;
+  // A qualification ("Rectangle::", "Box :: ") goes with the name.
+  for (;;) {
+    std::size_t at = nameStart;
+    while (at > 0 && isWhiteSpace(text[at - 1])) --at;
+    if (at < 2 || text[at - 1] != ':' || text[at - 2] != ':') break;
+    at -= 2;
+    while (at > 0 && isWhiteSpace(text[at - 1])) --at;
+    while (at > 0 && isWordCharacter(text[at - 1])) --at;
+    nameStart = at;
   }
   return open != npos;
 }
 
-std::string unqualifiedName(std::string_view name) {
+// Where the qualification of a name ("Rectangle::" of "Rectangle::area") ends; 0 without one.
+std::size_t qualificationEnd(std::string_view name) {
   std::size_t operatorAt = findWord(name, "operator");
   std::size_t qualified = name.rfind("::", operatorAt == npos ? npos : operatorAt);
-  if (qualified != npos) name.remove_prefix(qualified + 2);
-  return normalized(name);
+  return qualified == npos ? 0 : qualified + 2;
 }
 
-// Takes the specifiers out of the text before the name; the rest is the return type.
-void readSpecifiers(std::string_view prefix, Declaration& declaration) {
-  std::string returnType;
-  for (std::size_t at = 0; at < prefix.size();) {
+// Calls visit(word, macroLike) for each word of the text between white space, in order;
+// `macroLike` where the word is named as a macro and stands outside template brackets.
+template <typename Visit>
+void forEachWord(std::string_view text, Visit visit) {
+  int angles = 0;
+  for (std::size_t at = 0; at < text.size();) {
     std::size_t end = at;
-    while (end < prefix.size() && !isWhiteSpace(prefix[end])) ++end;
-    std::string_view word = prefix.substr(at, end - at);
-    if (word == "static") {
-      declaration.isStatic = true;
-    } else if (word == "virtual") {
-      declaration.isVirtual = true;
-    } else if (word != "inline" && word != "explicit" && word != "constexpr" &&
-               word != "consteval" && word != "friend" && word != "extern" && !word.empty()) {
-      returnType.append(word).append(" ");
-    }
+    while (end < text.size() && !isWhiteSpace(text[end])) ++end;
+    std::string_view word = text.substr(at, end - at);
+    if (!word.empty()) visit(word, angles == 0 && isMacroName(word));
+    for (char c : word) angles += c == '<' ? 1 : c == '>' && angles > 0 ? -1 : 0;
     at = end + 1;
   }
+}
+
+// Words before a function's name that say how it is declared, not what it returns.
+bool isSpecifier(std::string_view word) {
+  static constexpr std::string_view kWords[] = {"static",    "virtual",   "inline", "explicit",
+                                                "constexpr", "consteval", "friend", "extern"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// Takes the specifiers out of the text before the name; the rest is the return type. An export or
+// attribute macro there ("JSON_API IStream&", "bool B2_API") is no part of it, where another word
+// names the type.
+void readSpecifiers(std::string_view prefix, Declaration& declaration) {
+  bool namesType = false;
+  forEachWord(prefix, [&](std::string_view word, bool macroLike) {
+    declaration.isStatic = declaration.isStatic || word == "static";
+    declaration.isVirtual = declaration.isVirtual || word == "virtual";
+    namesType =
+        namesType || (!macroLike && !isSpecifier(word) && word != "const" && word != "volatile" &&
+                      std::any_of(word.begin(), word.end(), isWordCharacter));
+  });
+  std::string returnType;
+  forEachWord(prefix, [&](std::string_view word, bool macroLike) {
+    if (!isSpecifier(word) && !(macroLike && namesType)) returnType.append(word).append(" ");
+  });
   declaration.returnType = normalized(returnType);
 }
 
@@ -286,7 +315,10 @@ std::optional<Declaration> parseDeclaration(std::string_view text) {
   std::size_t close = closingBracket(text, open);
   if (close == npos) return std::nullopt;
   Declaration declaration;
-  declaration.name = unqualifiedName(text.substr(nameStart, open - nameStart));
+  std::string_view name = text.substr(nameStart, open - nameStart);
+  std::size_t qualification = qualificationEnd(name);
+  declaration.name = normalized(name.substr(qualification));
+  declaration.isQualified = qualification > 0;
   bool isOperator = declaration.name.rfind("operator", 0) == 0;
   if (declaration.name.empty() || (!isWordCharacter(declaration.name.back()) && !isOperator)) {
     return std::nullopt;

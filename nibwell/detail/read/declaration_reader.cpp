@@ -105,11 +105,7 @@ bool isMacroCall(std::string_view code) {
   code = trimmed(code);
   std::size_t open = code.find('(');
   if (open == 0 || open == std::string_view::npos || code.back() != ')') return false;
-  std::string_view name = trimmedRight(code.substr(0, open));
-  for (char c : name) {
-    if (!(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9') && c != '_') return false;
-  }
-  return !name.empty();
+  return isMacroName(trimmedRight(code.substr(0, open)));
 }
 
 }  // namespace

@@ -103,7 +103,12 @@ void DoxygenScan::readMemberComment(std::size_t lineNumber, std::string_view lin
 
 void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::string cppDeclaration,
                                bool declarationComesNext) {
-  if (declaration.isDeleted || declaration.name.empty() || declaration.name[0] == '~') return;
+  // A member defined out of its class ("inline float b2Body::GetAngle() const") was declared, and
+  // documented, in the class.
+  if (declaration.isDeleted || declaration.isQualified || declaration.name.empty() ||
+      declaration.name[0] == '~') {
+    return;
+  }
   bool inClass = classes_.place() == ClassBodies::Place::kClass;
   if (context_.reporter.enabled()) reportUndeclaredParams(context_.reporter, doc, declaration);
   FunctionDoc function;

@@ -137,15 +137,6 @@ std::string_view macroDefinition(std::string_view directive) {
   return firstWord(directive) == "define" ? afterWord(directive, "define") : std::string_view();
 }
 
-// Whether the statement defines a member out of its class ("float b2Body::GetAngle() const"): the
-// class declared it, and the module has it there, not as a function of its own.
-bool definesMember(std::string_view statement, std::string_view name) {
-  std::string_view head = trimmedRight(statement.substr(0, statement.find('(')));
-  if (head.size() < name.size() || head.substr(head.size() - name.size()) != name) return false;
-  head = trimmedRight(head.substr(0, head.size() - name.size()));
-  return head.size() >= 2 && head.substr(head.size() - 2) == "::";
-}
-
 }  // namespace
 
 UndocumentedDeclarations::UndocumentedDeclarations(const ReadContext& context, RecordSink& records)
@@ -302,8 +293,9 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   }
   std::optional<Declaration> declaration = parseDeclaration(statement);
   if (declaration && inClass) readPointee(*declaration, *scope);
+  // A member defined out of its class ("float b2Body::GetAngle() const") is the class's.
   if (!declaration || !isModuleFunction(*declaration, inClass ? &scope->name : nullptr) ||
-      definesMember(statement, declaration->name)) {
+      declaration->isQualified) {
     return;
   }
   FunctionDoc function;

@@ -149,4 +149,13 @@ std::string_view afterWord(std::string_view text, std::string_view word) {
   return trimmedLeft(text.substr(word.size()));
 }
 
+bool isMacroName(std::string_view name) {
+  bool hasCapital = false;
+  for (char c : name) {
+    if (!(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9') && c != '_') return false;
+    hasCapital = hasCapital || (c >= 'A' && c <= 'Z');
+  }
+  return hasCapital;
+}
+
 }  // namespace nibwell::detail

@@ -27,6 +27,10 @@ inline std::string_view innermostName(std::string_view name) {
 bool isPythonIdentifierStart(char c);
 bool isPythonIdentifierCharacter(char c);
 
+// Whether `name` is named as macros are: capitals, digits and "_", a capital among them
+// ("JSON_API", "B2_API", "LIB_DEPRECATED").
+bool isMacroName(std::string_view name);
+
 // The identifier characters that start `text`, or the empty text.
 std::string_view firstWord(std::string_view text);
 // The identifier characters that end `text`, or the empty text.
