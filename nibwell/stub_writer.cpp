@@ -268,6 +268,10 @@ struct StubWriter::State {
     bool hasDefault = false;
     // A null pointer by default: SWIG passes None for it.
     bool mayBeNone = false;
+    bool operator==(const Parameter& other) const {
+      return name == other.name && type == other.type && hasDefault == other.hasDefault &&
+             mayBeNone == other.mayBeNone;
+    }
   };
   // A docstring literal, indented and escaped as the stub writes it, in docStrings_.
   struct DocString {
@@ -292,6 +296,8 @@ struct StubWriter::State {
     std::vector<Function> methods;
     // A documented constructor under protected or private access.
     bool hasHiddenConstructor = false;
+    // Whether the class's own comment says anything, beyond the comments of its members.
+    bool saysAnything = false;
   };
   // Where the text goes: all of it into `text`, or, with `out`, a chunk at a time into `out`.
   struct Output {
@@ -314,6 +320,7 @@ struct StubWriter::State {
   std::string_view annotation(const std::string& pyType) const;
   void appendAnnotation(std::string& text, const std::string& pyType, bool mayBeNone) const;
   bool coversCalls(const Function& broad, const Function& narrow) const;
+  static bool declaresAlike(const Function& a, const Function& b);
   std::vector<const Function*> reachable(const std::vector<const Function*>& overloads) const;
   void write(Output& output) const;
   void appendBases(std::string& text, const ClassCode* code) const;
@@ -454,10 +461,11 @@ void StubWriter::State::add(const ClassDoc& record) {
   // flattens it.
   std::string_view name = detail::innermostName(record.name);
   if (!detail::isPythonIdentifier(name)) return;
-  Class stubClass{std::string(name), {}, {}, false};
+  Class stubClass{std::string(name), {}, {}, false, false};
   shown_.clear();
   ShownText shown{shown_};
   detail::writeClassDocString(shown, record, style_);
+  stubClass.saysAnything = !shown_.empty();
   stubClass.docString = keepDocString("    ");
   stubClass.methods.reserve(record.overloadedMethods.size() + record.methods.size());
   for (const auto* list : {&record.overloadedMethods, &record.methods}) {
@@ -477,8 +485,13 @@ void StubWriter::State::add(const ClassDoc& record) {
     }
   }
   textSize_ += stubClass.docString.size + 2 * stubClass.name.size() + 128;
-  classNames_.insert(stubClass.name);
-  classes_.push_back(std::move(stubClass));
+  if (classNames_.insert(stubClass.name).second) return classes_.push_back(std::move(stubClass));
+  // Nested classes of one name ("CharReader::Factory", "StreamWriter::Factory") are one class of
+  // the module, which can hold only one of them: the one whose own comment documents it, else the
+  // first, as SWIG keeps it.
+  auto first = std::find_if(classes_.begin(), classes_.end(),
+                            [&](const Class& other) { return other.name == stubClass.name; });
+  if (!first->saysAnything && stubClass.saysAnything) *first = std::move(stubClass);
 }
 
 void StubWriter::State::appendDocString(std::string& text, const DocString& docString) const {
@@ -609,6 +622,12 @@ std::vector<const StubWriter::State::Function*> StubWriter::State::reachable(
   return ordered;
 }
 
+// Whether two functions of a name declare the same: a class cannot declare a method twice.
+bool StubWriter::State::declaresAlike(const Function& a, const Function& b) {
+  return a.parameters == b.parameters && a.returnType == b.returnType && a.isStatic == b.isStatic &&
+         a.isConst == b.isConst;
+}
+
 // Every function of the lists at the place of the first of its name; a name given more than once
 // is a set of overloads, in list order as far as each stays reachable. An undocumented function
 // named like a class is left out: the stub cannot define both. So are constructors where the
@@ -623,6 +642,15 @@ void StubWriter::State::appendDefinitions(Output& output,
       if (!function.isDocumented && classNames_.count(function.name)) continue;
       if (withoutConstructors && function.name == "__init__") continue;
       auto& sameName = byName[function.name];
+      // A declaration that a comment after it documents ("int size() const; ///< The size.") was
+      // read as undocumented first: it is the documented one, in the place of the first.
+      auto alike = std::find_if(sameName.begin(), sameName.end(), [&](const Function* other) {
+        return other->isDocumented != function.isDocumented && declaresAlike(*other, function);
+      });
+      if (alike != sameName.end()) {
+        if (function.isDocumented) *alike = &function;
+        continue;
+      }
       if (sameName.empty()) order.push_back(function.name);
       sameName.push_back(&function);
     }

@@ -70,6 +70,11 @@ def test_the_dialect_chooses_the_comments_read(workspace, comments, header, targ
      "  void clear(); //!< Empties.\n};\n", ["S::size", "S::clear"]),
     # Rulers and empty comments open nothing.
     ("/****************/\n//////////////////\n/**/\nvoid g();\n", []),
+    # A constant whose initialiser calls a function is no function; a member defined out of its
+    # class was documented in it.
+    ("/// A box.\nstruct B {\n  /// The least.\n  static constexpr int least = int(~0u / 2);\n"
+     "  /// Size.\n  int size() const;\n};\n/// Size, defined.\ninline int B::size() const {\n"
+     "  return 1;\n}\n", ["B", "B::size"]),
 ])
 def test_a_comment_documents_the_declaration_after_it(workspace, header, targets):
     result = run("--comments", "doxygen", "-o", "-", header=header, cwd=workspace)
@@ -124,6 +129,29 @@ def test_the_stub_takes_the_doxygen_records(workspace):
     assert "def __init__(self, side: float = ...) -> None:" in stub
     assert "def volume(self) -> float:" in stub
     assert "hidden" not in stub
+
+
+def test_the_stub_holds_each_declaration_once_as_the_module_does(workspace):
+    # The reader's factory has no comment of its own, the writer's has: the module holds one
+    # class of a name. Macros around the return type are no part of it.
+    header = (
+        "namespace j {\n/// Reads.\nclass Reader {\n public:\n"
+        "  class API Factory {\n   public:\n    /// Makes one.\n    int make() const;\n  };\n"
+        "  int size() const; ///< The size.\n"
+        "  /// The least.\n  static constexpr int least = int(~0u / 2);\n};\n"
+        "/// Writes.\nclass Writer {\n public:\n  /// The writer's factory.\n"
+        "  class API Factory {\n   public:\n    /// Makes a writer.\n    Writer* make() const;\n"
+        "  };\n};\n"
+        "/// Ends.\nAPI_NORETURN void fail();\n/// Checks.\nbool API ok(const Writer& w);\n"
+        "/// Size, defined.\ninline int Reader::size() const { return 0; }\n}\n")
+    result = run("--comments", "doxygen", "--stubs", "-", header=header, cwd=workspace)
+    assert result.returncode == 0, result.stderr
+    stub = result.stdout
+    assert stub.count("class Factory:") == 1 and "The writer's factory." in stub
+    assert stub.count("def size(") == 1 and "def size(self) -> int:" in stub
+    assert "    least: int\n" in stub and "def least" not in stub
+    assert "def fail() -> None:" in stub and '"""fail()->None' in stub
+    assert "def ok(w: Writer) -> bool:" in stub
 
 
 BENCH = Path(__file__).resolve().parents[2] / "bench"

@@ -19,7 +19,7 @@ PROGRAM = os.environ.get("NIBWELL_PROGRAM", "nibwell")
 
 # Documented classes and functions whose comment text reaches help(), as nibwell achieves
 # today; a fix that keeps more raises them.
-FLOORS = {"jsoncpp": 90, "box2d": 218}
+FLOORS = {"jsoncpp": 91, "box2d": 231}
 
 
 def parse_and_print(module):
@@ -66,7 +66,8 @@ def test_documented_items_reaching_help_do_not_fall_below_today(built):
 
 # The same with nibwell's Doxygen dialect on the libraries' own, unmodified headers, whose
 # sections and links show as the library wrote them (shows_text): every wrapped item but one.
-DOXYGEN_FLOORS = {"jsoncpp": 90, "box2d": 218}
+# Their stub, with the classes the comments document as types, is as true to the module.
+DOXYGEN_FLOORS = {"jsoncpp": 91, "box2d": 231}
 
 
 @pytest.mark.parametrize("library", LIBRARIES, ids=lambda library: library.name)
@@ -74,8 +75,10 @@ def test_the_doxygen_dialect_reads_the_unmodified_headers(library, tmp_path):
     doxygen = build(library, PROGRAM, tmp_path, mode="doxygen")
     assert "docstrings.i" not in doxygen.swig_messages, doxygen.swig_messages
     measurement = measure(doxygen, shows_text)
-    print("\n" + table([measurement], {}))
+    mypy, stubtest = stub_errors(doxygen)
+    print("\n" + table([measurement], {library.name: (len(mypy), len(stubtest))}))
     assert measurement.in_help >= DOXYGEN_FLOORS[library.name]
+    assert (mypy, stubtest) == ([], [])
 
 
 def test_stub_passes_mypy_strict_and_stubtest(built):

@@ -131,8 +131,9 @@ TypeTables typeTables(const Options& options) {
   TypeTables tables;
   if (!options.noDefaultTypes) {
     tables = defaultTypeTables();
-    DocumentedClasses classes = documentedClasses(options.headerInputs);
-    addClassTypes(classes.names, classes.usedTypes, tables);
+    addClassTypes(
+        documentedClasses(options.headerInputs, *nibwell::commentDialectNamed(options.comments)),
+        tables);
   }
   if (!options.types.empty()) loadTypeTables(options.types, tables);
   return tables;

@@ -2,7 +2,11 @@
 
 #include <string_view>
 
+#include <nibwell/detail/read/class_bodies.h>
 #include <nibwell/detail/read/comment_lines.h>
+#include <nibwell/detail/read/declaration_reader.h>
+#include <nibwell/detail/read/doxygen_comment.h>
+#include <nibwell/detail/read/line_source.h>
 #include <nibwell/detail/text/names.h>
 
 namespace nibwell::detail {
@@ -53,12 +57,52 @@ void addTags(std::string_view text, DocumentedClasses& found) {
   }
 }
 
+// The code after a Doxygen comment up to the "{" or ";" that ends its statement, over the lines it
+// takes but not into another comment or a directive; a line comment in it is none of it.
+std::string statementAfterComment(LineSource& lines) {
+  std::string statement;
+  std::string_view line;
+  for (int count = 0; count < kMaxDeclarationLines && lines.lookAhead(line); ++count) {
+    std::string_view code = trimmedLeft(line);
+    if (opensDoxygenComment(code) || (!code.empty() && code[0] == '#')) break;
+    lines.next(line);
+    code = code.substr(0, code.find("//"));
+    std::size_t end = code.find_first_of("{;");
+    statement.append(code.substr(0, end));
+    if (end != std::string_view::npos) {
+      // Only a class head ends in "{".
+      if (code[end] == ';') statement.clear();
+      break;
+    }
+    statement += ' ';
+  }
+  return statement;
+}
+
+// A class that a Doxygen comment documents, by the name its head gives it ("Widget" after "/// A
+// widget." in "class API Widget : public Base {"), as the Doxygen reader takes it.
+void addDeclaredClassNames(std::string_view text, DocumentedClasses& found) {
+  BufferLineSource lines(text);
+  DoxygenComment comment;
+  std::string_view line;
+  while (lines.next(line)) {
+    if (!opensDoxygenComment(line)) continue;
+    readDoxygenComment(lines, line, comment);
+    bool isClassKey = false;
+    std::string statement = statementAfterComment(lines);
+    std::string_view name = definedClassName(statement, isClassKey);
+    if (isPythonIdentifier(name)) found.declaredNames.emplace(name);
+  }
+}
+
 }  // namespace
 
-DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers) {
+DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers,
+                                    nibwell::CommentDialect dialect) {
   DocumentedClasses found;
   for (const HeaderInput& header : headers) {
     addTags(header.bytes(), found);
+    if (dialect != nibwell::CommentDialect::kNibwell) addDeclaredClassNames(header.bytes(), found);
     if (header.file) header.file->release();
   }
   return found;

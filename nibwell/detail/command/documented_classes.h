@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <nibwell/comment_dialect.h>
 #include <nibwell/detail/command/header_inputs.h>
 
 namespace nibwell::detail {
@@ -18,12 +19,17 @@ struct DocumentedClasses {
   // The argument of every "@type{" of the headers, as the readers will look it up; a few more
   // do no harm.
   std::set<std::string, std::less<>> usedTypes;
+  // The classes that Doxygen comments document, by the names their heads give them. Their types
+  // come from the declarations, in any of the forms a class is taken in.
+  std::set<std::string> declaredNames;
 };
 
 // Takes a quick look at every line of `headers` for each "@class" line right after a "/*!" line
-// and each "@type{", before the headers are read: a class may be documented after a function
-// that takes it, or in a later header, and yet be a type of that function's docstring.
-DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers);
+// and each "@type{", and in the Doxygen dialect for each class head after a Doxygen comment,
+// before the headers are read: a class may be documented after a function that takes it, or in a
+// later header, and yet be a type of that function's docstring.
+DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers,
+                                    nibwell::CommentDialect dialect);
 
 }  // namespace nibwell::detail
 

@@ -88,16 +88,22 @@ TypeTables defaultTypeTables() {
   return {table, table};
 }
 
-void addClassTypes(const std::set<std::string>& classNames,
-                   const std::set<std::string, std::less<>>& usedTypes, TypeTables& tables) {
-  for (const std::string& name : classNames) {
+void addClassTypes(const DocumentedClasses& classes, TypeTables& tables) {
+  auto add = [&tables](const std::string& name, const auto& isUsed) {
     for (const std::string& cppType :
          {name, "const " + name + "&", name + "&", name + "*", "const " + name + "*",
-          "const " + name + " &", name + " &", name + " *", "const " + name + " *"}) {
-      if (!usedTypes.count(cppType)) continue;
+          name + " const&", name + " const*", "const " + name + " &", name + " &", name + " *",
+          "const " + name + " *", name + " const &", name + " const *"}) {
+      if (!isUsed(cppType)) continue;
       tables.function.emplace(cppType, name);
       tables.parameter.emplace(cppType, name);
     }
+  };
+  for (const std::string& name : classes.names) {
+    add(name, [&](const std::string& cppType) { return classes.usedTypes.count(cppType) > 0; });
+  }
+  for (const std::string& name : classes.declaredNames) {
+    add(name, [](const std::string&) { return true; });
   }
 }
 

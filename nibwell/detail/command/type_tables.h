@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include <nibwell/detail/command/documented_classes.h>
+
 namespace nibwell::detail {
 
 struct TypeTables {
@@ -17,12 +19,12 @@ struct TypeTables {
 // The built-in table, the same for function and parameter types.
 TypeTables defaultTypeTables();
 
-// Adds every class of `classNames` as the Python type of its name, for the class and for the
-// references and pointers to it ("const T&", "T&", "T*", "const T*", also with a blank before the
-// "&" or "*"), to both tables. Only the forms in `usedTypes` are added: a header can document
-// thousands of classes, and every entry makes each look-up slower. Entries already there stay.
-void addClassTypes(const std::set<std::string>& classNames,
-                   const std::set<std::string, std::less<>>& usedTypes, TypeTables& tables);
+// Adds every documented class as the Python type of its name, for the class and for the
+// references and pointers to it ("const T&", "T&", "T*", "const T*", "T const&", "T const*", also
+// with a blank before the "&" or "*"), to both tables. Of a class that a nibwell comment
+// documents, only the forms its "@type{" tags use are added: a header can document thousands of
+// classes, and every entry makes each look-up slower. Entries already there stay.
+void addClassTypes(const DocumentedClasses& classes, TypeTables& tables);
 
 // Adds the entries of a types file's text, {"function": {...}, "parameter": {...}} with either
 // key optional, to `tables`, replacing entries of the same C++ type. Throws CommandError naming

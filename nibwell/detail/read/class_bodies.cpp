@@ -19,10 +19,15 @@ bool isWordAt(std::string_view text, std::size_t at, std::string_view word) {
   return startsWord && (end == text.size() || !isPythonIdentifierCharacter(text[end]));
 }
 
-// The name of the class that a statement ending in "{" defines ("template <class T> class LIB_API
-// Name final : public Base"), or empty where it defines none (an enum, a function, an initializer).
-// `isClassKey` tells a "class", whose members are private until a label says otherwise.
-std::string_view classNameOf(std::string_view statement, bool& isClassKey) {
+bool isNamespaceHead(std::string_view statement) {
+  statement = trimmedLeft(statement);
+  return isWordAt(statement, 0, "namespace") || isWordAt(statement, 0, "extern") ||
+         (isWordAt(statement, 0, "inline") && contains(statement, "namespace"));
+}
+
+}  // namespace
+
+std::string_view definedClassName(std::string_view statement, bool& isClassKey) {
   int angles = 0;
   std::size_t nameStart = std::string_view::npos;
   for (std::size_t at = 0; at < statement.size(); ++at) {
@@ -57,14 +62,6 @@ std::string_view classNameOf(std::string_view statement, bool& isClassKey) {
   while (start > 0 && isPythonIdentifierCharacter(head[start - 1])) --start;
   return head.substr(start);
 }
-
-bool isNamespaceHead(std::string_view statement) {
-  statement = trimmedLeft(statement);
-  return isWordAt(statement, 0, "namespace") || isWordAt(statement, 0, "extern") ||
-         (isWordAt(statement, 0, "inline") && contains(statement, "namespace"));
-}
-
-}  // namespace
 
 ClassBodies::ClassBodies(RecordSink& records, const NamespaceScope& scope)
     : records_(records), scope_(scope), code_(kBlockMarks) {}
@@ -143,7 +140,7 @@ void ClassBodies::open() {
   Block block;
   bool isClassKey = false;
   std::string_view name =
-      place() == Place::kOther ? std::string_view() : classNameOf(statement_, isClassKey);
+      place() == Place::kOther ? std::string_view() : definedClassName(statement_, isClassKey);
   if (!name.empty()) {
     block.kind = Place::kClass;
     block.isPublic = !isClassKey;

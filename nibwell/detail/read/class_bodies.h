@@ -13,6 +13,11 @@
 
 namespace nibwell::detail {
 
+// The name of the class that a statement ending in "{" defines ("template <class T> class LIB_API
+// Name final : public Base"), or empty where it defines none (an enum, a function, an initializer).
+// `isClassKey` tells a "class", whose members are private until a label says otherwise.
+std::string_view definedClassName(std::string_view statement, bool& isClassKey);
+
 // Follows the blocks of the code, from the lexer's tokens: namespaces, class bodies (named
 // "Outer::Inner" when nested, with their access) and every other block. A class gets the comment
 // read just before its head and the method comments of its body, and goes to the sink when its
