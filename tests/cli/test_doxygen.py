@@ -139,7 +139,8 @@ def test_the_stub_holds_each_declaration_once_as_the_module_does(workspace):
         "  class API Factory {\n   public:\n    /// Makes one.\n    int make() const;\n  };\n"
         "  int size() const; ///< The size.\n"
         "  /// The least.\n  static constexpr int least = int(~0u / 2);\n};\n"
-        "/// Writes.\nclass Writer {\n public:\n  /// The writer's factory.\n"
+        "/// Uses one.\nvoid use(const Writer& w, Writer const *p);\n"
+        "/// Writes.\ntemplate <typename T>\nclass Writer {\n public:\n  /// The writer's factory.\n"
         "  class API Factory {\n   public:\n    /// Makes a writer.\n    Writer* make() const;\n"
         "  };\n};\n"
         "/// Ends.\nAPI_NORETURN void fail();\n/// Checks.\nbool API ok(const Writer& w);\n"
@@ -151,7 +152,8 @@ def test_the_stub_holds_each_declaration_once_as_the_module_does(workspace):
     assert stub.count("def size(") == 1 and "def size(self) -> int:" in stub
     assert "    least: int\n" in stub and "def least" not in stub
     assert "def fail() -> None:" in stub and '"""fail()->None' in stub
-    assert "def ok(w: Writer) -> bool:" in stub
+    # A class is a type before its comment comes, in any form a parameter takes it.
+    assert "def ok(w: Writer) -> bool:" in stub and "def use(w: Writer, p: Writer) -> None:" in stub
 
 
 BENCH = Path(__file__).resolve().parents[2] / "bench"

@@ -237,7 +237,7 @@ int readHeaders(const Options& options, const TypeTables& tables, Outputs output
     onDiagnostic = [&printer](const NibwellDiagnostic& diagnostic) { printer.print(diagnostic); };
   }
   HeaderReading reading(tables.function, tables.parameter, options.exampleSizeLimit,
-                        *nibwell::commentDialectNamed(options.comments));
+                        *nibwell::commentDialectNamed(options.comments), tables.declaredClasses);
   Writers writers(outputs, options, tables);
   for (const HeaderInput& header : options.headerInputs) {
     std::string examples = exampleDirectory(options, header.path);

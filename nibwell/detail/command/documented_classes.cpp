@@ -1,12 +1,11 @@
 #include <nibwell/detail/command/documented_classes.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include <nibwell/detail/read/class_bodies.h>
 #include <nibwell/detail/read/comment_lines.h>
-#include <nibwell/detail/read/declaration_reader.h>
 #include <nibwell/detail/read/doxygen_comment.h>
-#include <nibwell/detail/read/line_source.h>
 #include <nibwell/detail/text/names.h>
 
 namespace nibwell::detail {
@@ -57,40 +56,59 @@ void addTags(std::string_view text, DocumentedClasses& found) {
   }
 }
 
-// The code after a Doxygen comment up to the "{" or ";" that ends its statement, over the lines it
-// takes but not into another comment or a directive; a line comment in it is none of it.
-std::string statementAfterComment(LineSource& lines) {
-  std::string statement;
-  std::string_view line;
-  for (int count = 0; count < kMaxDeclarationLines && lines.lookAhead(line); ++count) {
-    std::string_view code = trimmedLeft(line);
-    if (opensDoxygenComment(code) || (!code.empty() && code[0] == '#')) break;
-    lines.next(line);
-    code = code.substr(0, code.find("//"));
-    std::size_t end = code.find_first_of("{;");
-    statement.append(code.substr(0, end));
-    if (end != std::string_view::npos) {
-      // Only a class head ends in "{".
-      if (code[end] == ';') statement.clear();
-      break;
-    }
-    statement += ' ';
+// The head of the class whose key starts at `at`, up to its "{" (empty where a ";" comes first):
+// over the lines it takes, without line comments.
+std::string classHead(std::string_view text, std::size_t at) {
+  std::size_t end = text.find_first_of("{;", at);
+  if (end == std::string_view::npos || text[end] == ';') return {};
+  std::string head;
+  for (std::string_view rest = text.substr(at, end - at); !rest.empty();) {
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    head.append(line.substr(0, line.find("//"))).append(" ");
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
   }
-  return statement;
+  return head;
 }
 
-// A class that a Doxygen comment documents, by the name its head gives it ("Widget" after "/// A
-// widget." in "class API Widget : public Base {"), as the Doxygen reader takes it.
+// Where the key of a class head starts in the code of a line ("class", "struct", maybe after a
+// template head), or npos.
+std::size_t classKeyAt(std::string_view code) {
+  std::string_view word = firstWord(code);
+  if (word == "template") {
+    std::size_t close = code.find('>');
+    if (close == std::string_view::npos) return std::string_view::npos;
+    std::string_view rest = trimmedLeft(code.substr(close + 1));
+    std::size_t at = classKeyAt(rest);
+    return at == std::string_view::npos ? at : code.size() - rest.size() + at;
+  }
+  return word == "class" || word == "struct" ? 0 : std::string_view::npos;
+}
+
+// The classes that Doxygen comments document, by the names their heads give them ("Widget" after
+// "/// A widget." in "class API Widget : public Base {"), as the Doxygen reader takes them: a
+// class head that opens a line's code after the comment's last line, with blank lines and a
+// template head between them.
 void addDeclaredClassNames(std::string_view text, DocumentedClasses& found) {
-  BufferLineSource lines(text);
-  DoxygenComment comment;
-  std::string_view line;
-  while (lines.next(line)) {
-    if (!opensDoxygenComment(line)) continue;
-    readDoxygenComment(lines, line, comment);
+  constexpr std::size_t npos = std::string_view::npos;
+  bool afterComment = false;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view code = trimmedLeft(text.substr(start, end - start));
+    start = end + 1;
+    if (opensDoxygenComment(code)) {
+      afterComment = true;
+      // A block's lines are passed over at once, to the line after its end.
+      std::size_t close = code[1] == '*' ? text.find("*/", end - code.size() + 3) : npos;
+      if (close != npos && close > end) start = std::min(text.find('\n', close), text.size()) + 1;
+      continue;
+    }
+    if (code.empty() || !afterComment) continue;
+    std::size_t key = classKeyAt(code);
+    afterComment = key == npos && firstWord(code) == "template";
+    if (key == npos) continue;
     bool isClassKey = false;
-    std::string statement = statementAfterComment(lines);
-    std::string_view name = definedClassName(statement, isClassKey);
+    std::string head = classHead(text, static_cast<std::size_t>(code.data() - text.data()) + key);
+    std::string_view name = definedClassName(head, isClassKey);
     if (isPythonIdentifier(name)) found.declaredNames.emplace(name);
   }
 }
@@ -101,7 +119,8 @@ DocumentedClasses documentedClasses(const std::vector<HeaderInput>& headers,
                                     nibwell::CommentDialect dialect) {
   DocumentedClasses found;
   for (const HeaderInput& header : headers) {
-    addTags(header.bytes(), found);
+    // The Doxygen dialect alone reads no tag of nibwell's.
+    if (dialect != nibwell::CommentDialect::kDoxygen) addTags(header.bytes(), found);
     if (dialect != nibwell::CommentDialect::kNibwell) addDeclaredClassNames(header.bytes(), found);
     if (header.file) header.file->release();
   }

@@ -21,7 +21,7 @@ struct DocumentedClasses {
   std::set<std::string, std::less<>> usedTypes;
   // The classes that Doxygen comments document, by the names their heads give them. Their types
   // come from the declarations, in any of the forms a class is taken in.
-  std::set<std::string> declaredNames;
+  std::set<std::string, std::less<>> declaredNames;
 };
 
 // Takes a quick look at every line of `headers` for each "@class" line right after a "/*!" line

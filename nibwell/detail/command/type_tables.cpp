@@ -85,26 +85,21 @@ TypeTables defaultTypeTables() {
                               "std::uint32_t",  "std::uint64_t"}) {
     table[integer] = "int";
   }
-  return {table, table};
+  return {table, table, {}};
 }
 
-void addClassTypes(const DocumentedClasses& classes, TypeTables& tables) {
-  auto add = [&tables](const std::string& name, const auto& isUsed) {
+void addClassTypes(DocumentedClasses classes, TypeTables& tables) {
+  for (const std::string& name : classes.names) {
     for (const std::string& cppType :
          {name, "const " + name + "&", name + "&", name + "*", "const " + name + "*",
           name + " const&", name + " const*", "const " + name + " &", name + " &", name + " *",
           "const " + name + " *", name + " const &", name + " const *"}) {
-      if (!isUsed(cppType)) continue;
+      if (!classes.usedTypes.count(cppType)) continue;
       tables.function.emplace(cppType, name);
       tables.parameter.emplace(cppType, name);
     }
-  };
-  for (const std::string& name : classes.names) {
-    add(name, [&](const std::string& cppType) { return classes.usedTypes.count(cppType) > 0; });
   }
-  for (const std::string& name : classes.declaredNames) {
-    add(name, [](const std::string&) { return true; });
-  }
+  tables.declaredClasses = std::move(classes.declaredNames);
 }
 
 void addTypeTables(const std::string& text, const std::string& fileName, TypeTables& tables) {

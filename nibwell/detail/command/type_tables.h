@@ -14,17 +14,21 @@ namespace nibwell::detail {
 struct TypeTables {
   std::map<std::string, std::string> function;
   std::map<std::string, std::string> parameter;
+  // The classes that Doxygen comments document: the Python types of the forms of their names that
+  // neither table has.
+  std::set<std::string, std::less<>> declaredClasses;
 };
 
 // The built-in table, the same for function and parameter types.
 TypeTables defaultTypeTables();
 
-// Adds every documented class as the Python type of its name, for the class and for the
-// references and pointers to it ("const T&", "T&", "T*", "const T*", "T const&", "T const*", also
-// with a blank before the "&" or "*"), to both tables. Of a class that a nibwell comment
-// documents, only the forms its "@type{" tags use are added: a header can document thousands of
-// classes, and every entry makes each look-up slower. Entries already there stay.
-void addClassTypes(const DocumentedClasses& classes, TypeTables& tables);
+// Adds every class that a nibwell comment documents as the Python type of its name, for the class
+// and for the references and pointers to it ("const T&", "T&", "T*", "const T*", "T const&",
+// "T const*", also with a blank before the "&" or "*"), to both tables; only the forms that
+// "@type{" tags use, since a header can document thousands of classes and every entry makes each
+// look-up slower. Entries already there stay. The classes that Doxygen comments document, whose
+// forms no tag tells, are the tables' declared classes.
+void addClassTypes(DocumentedClasses classes, TypeTables& tables);
 
 // Adds the entries of a types file's text, {"function": {...}, "parameter": {...}} with either
 // key optional, to `tables`, replacing entries of the same C++ type. Throws CommandError naming

@@ -116,7 +116,7 @@ void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::str
   function.className = inClass ? classes_.className() : std::string();
   function.namespaceName = scope_.current();
   function.type = declaration.returnType;
-  function.pyType = lookUp(context_.functionTypes, function.type);
+  function.pyType = lookUp(context_.functionTypes, function.type, context_.declaredClasses);
   function.isConst = declaration.isConst;
   function.stage = FunctionDoc::Stage::kComplete;
   function.description = doc.description();
@@ -134,7 +134,7 @@ void DoxygenScan::readFunction(DoxygenDoc doc, Declaration declaration, std::str
     parameter.name =
         declared[i].name.empty() ? unnamedParameterName(function, i) : declared[i].name;
     parameter.type = declared[i].type;
-    parameter.pyType = lookUp(context_.parameterTypes, parameter.type);
+    parameter.pyType = lookUp(context_.parameterTypes, parameter.type, context_.declaredClasses);
     if (const DoxygenDoc::Param* param = paramNamed(doc, declared[i].name)) {
       parameter.description = param->description;
       parameter.isOut = param->isOut;

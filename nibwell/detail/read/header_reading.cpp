@@ -12,6 +12,7 @@ void HeaderReading::read(std::string_view text, HeaderFile* file, const std::str
   // A macro one header defines decides the conditionals of the headers after it, as for SWIG.
   context.macros = macros_;
   context.dialect = dialect_;
+  if (!declaredClasses_.empty()) context.declaredClasses = &declaredClasses_;
   BufferLineSource lines(text);
   scanHeader(lines, context, records, file);
 }

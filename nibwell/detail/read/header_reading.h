@@ -20,11 +20,12 @@ class HeaderReading {
  public:
   HeaderReading(TypeTable functionTypes, TypeTable parameterTypes,
                 std::uintmax_t exampleSizeLimit = kDefaultExampleSizeLimit,
-                CommentDialect dialect = CommentDialect::kNibwell)
+                CommentDialect dialect = CommentDialect::kNibwell, ClassNames declaredClasses = {})
       : functionTypes_(std::move(functionTypes)),
         parameterTypes_(std::move(parameterTypes)),
         examples_(exampleSizeLimit),
-        dialect_(dialect) {}
+        dialect_(dialect),
+        declaredClasses_(std::move(declaredClasses)) {}
 
   // Reads the header `text`, resolving example file names in `exampleDirectory`, hands every
   // record to `records` and every warning, naming the header `name`, to `onDiagnostic` (when
@@ -39,6 +40,8 @@ class HeaderReading {
   ExampleFiles examples_;
   std::shared_ptr<MacroNames> macros_ = swigMacros();
   CommentDialect dialect_;
+  // The classes that the run's Doxygen comments document, Python types in every form.
+  ClassNames declaredClasses_;
 };
 
 }  // namespace nibwell::detail

@@ -8,6 +8,7 @@
 
 #include <nibwell/comment_dialect.h>
 #include <nibwell/detail/diagnose/reporter.h>
+#include <nibwell/detail/read/class_types.h>
 #include <nibwell/detail/read/conditional_branches.h>
 #include <nibwell/detail/read/example_files.h>
 #include <nibwell/detail/read/line_source.h>
@@ -46,12 +47,18 @@ struct ReadContext {
   std::shared_ptr<MacroNames> macros = swigMacros();
   // Which comments are documentation.
   CommentDialect dialect = CommentDialect::kNibwell;
+  // The classes that Doxygen comments document; null where none is known.
+  const ClassNames* declaredClasses = nullptr;
 };
 
-// The table's entry for `type`, or the empty text.
-inline std::string lookUp(const TypeTable& table, const std::string& type) {
+// The table's entry for `type`; where it has none, the class of `classes` (when given) that the
+// type takes; else the empty text. The classes are not entries of their own in every form, since
+// a header can document thousands and every entry makes each look-up slower.
+inline std::string lookUp(const TypeTable& table, const std::string& type,
+                          const ClassNames* classes = nullptr) {
   auto entry = table.find(type);
-  return entry == table.end() ? std::string() : entry->second;
+  if (entry != table.end()) return entry->second;
+  return classes ? std::string(classTaken(type, *classes)) : std::string();
 }
 
 // Runs `read(lines, context)` over the lines of a C++ stream, for the reading constructors that

@@ -301,13 +301,16 @@ void UndocumentedDeclarations::read(std::string_view statement) {
   FunctionDoc function;
   function.name = declaration->name;
   function.type = declaration->returnType;
-  function.pyType = lookUp(context_.functionTypes, function.type);
+  function.pyType = lookUp(context_.functionTypes, function.type, context_.declaredClasses);
   if (inClass) function.className = scope->name;
   function.namespaceName = namespaceName();
   function.stage = FunctionDoc::Stage::kComplete;
   for (const DeclaredParameter& parameter : declaration->parameters) {
     function.parameters.push_back(
-        {parameter.name, parameter.type, lookUp(context_.parameterTypes, parameter.type), {}});
+        {parameter.name,
+         parameter.type,
+         lookUp(context_.parameterTypes, parameter.type, context_.declaredClasses),
+         {}});
   }
   function.declaration = std::move(declaration);
   records_.addUndocumented(std::move(function));
@@ -318,10 +321,11 @@ void UndocumentedDeclarations::read(std::string_view statement) {
 // Returns whether the statement declares data.
 bool UndocumentedDeclarations::readData(std::string_view statement, Scope* scope) {
   return readDeclaredData(statement, [&](const DeclaredDatum& datum) {
-    std::string pyType = lookUp(context_.functionTypes, datum.type);
+    std::string pyType = lookUp(context_.functionTypes, datum.type, context_.declaredClasses);
     // A constant is read as its value: "const int" is an int.
     if (pyType.empty() && firstWord(datum.type) == "const") {
-      pyType = lookUp(context_.functionTypes, std::string(afterWord(datum.type, "const")));
+      pyType = lookUp(context_.functionTypes, std::string(afterWord(datum.type, "const")),
+                      context_.declaredClasses);
     }
     ClassCode::Attribute attribute{std::string(datum.name), std::move(pyType)};
     if (!scope) {
