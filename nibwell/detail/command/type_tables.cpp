@@ -92,8 +92,7 @@ void addClassTypes(DocumentedClasses classes, TypeTables& tables) {
   for (const std::string& name : classes.names) {
     for (const std::string& cppType :
          {name, "const " + name + "&", name + "&", name + "*", "const " + name + "*",
-          name + " const&", name + " const*", "const " + name + " &", name + " &", name + " *",
-          "const " + name + " *", name + " const &", name + " const *"}) {
+          "const " + name + " &", name + " &", name + " *", "const " + name + " *"}) {
       if (!classes.usedTypes.count(cppType)) continue;
       tables.function.emplace(cppType, name);
       tables.parameter.emplace(cppType, name);

@@ -23,8 +23,8 @@ struct TypeTables {
 TypeTables defaultTypeTables();
 
 // Adds every class that a nibwell comment documents as the Python type of its name, for the class
-// and for the references and pointers to it ("const T&", "T&", "T*", "const T*", "T const&",
-// "T const*", also with a blank before the "&" or "*"), to both tables; only the forms that
+// and for the references and pointers to it ("const T&", "T&", "T*", "const T*", also with a
+// blank before the "&" or "*"), to both tables; only the forms that
 // "@type{" tags use, since a header can document thousands of classes and every entry makes each
 // look-up slower. Entries already there stay. The classes that Doxygen comments document, whose
 // forms no tag tells, are the tables' declared classes.
