@@ -414,6 +414,20 @@ text: int
 
 style: int""",
      ),
+    # What reStructuredText would read as markup (a reference, emphasis or a substitution without
+    # its end, an escape) is escaped in the Sphinx style, and shows as written in the default one.
+    ('marks',
+     """\
+marks()->None
+
+Description
+--------------------
+    Keeps settings_, word__, *p, |x| and C:\\dir as text;
+    comments are /* ... */.""",
+     r"""marks()->None
+Keeps settings\_, word\__, \*p, \|x| and C:\\dir as text;
+comments are /* ... \*/.""",
+     ),
     ('odd',
      """\
 odd()->None

@@ -135,6 +135,87 @@ std::string_view wordAt(std::string_view line, std::size_t at) {
   return word;
 }
 
+// The characters that reStructuredText may read as markup in plain text: a backslash escapes, a
+// "*" opens emphasis, a "|" a substitution, a backtick interpreted text, and "_" ends a reference.
+constexpr CharacterSet kReStructuredTextMarks("\\*|`_");
+
+// Whether inline markup may open at `at`, `width` long, as reStructuredText has it: after the
+// line's start, white space or an opening punctuation, and before text.
+bool mayOpenMarkup(std::string_view line, std::size_t at, std::size_t width) {
+  if (at + width >= line.size() || isWhiteSpace(line[at + width])) return false;
+  return at == 0 || isWhiteSpace(line[at - 1]) ||
+         std::string_view("-:/'\"<([{").find(line[at - 1]) != std::string_view::npos;
+}
+
+// Whether inline markup may close at `at`, `width` long: after text, and before the line's end,
+// white space or a punctuation that ends a phrase.
+bool mayCloseMarkup(std::string_view line, std::size_t at, std::size_t width) {
+  if (at == 0 || isWhiteSpace(line[at - 1])) return false;
+  std::size_t after = at + width;
+  return after >= line.size() || isWhiteSpace(line[after]) ||
+         std::string_view("-.,:;!?\\/'\")]}>").find(line[after]) != std::string_view::npos;
+}
+
+// Whether the stars at `at` open an emphasis that the line closes, as Markdown's *text* and
+// **text** do: such stars are markup, any other that may open emphasis is text.
+bool opensClosedEmphasis(std::string_view line, std::size_t at) {
+  std::size_t width = line.compare(at, 2, "**") == 0 ? 2 : 1;
+  if (!mayOpenMarkup(line, at, width)) return false;
+  std::string_view marker = line.substr(at, width);
+  for (std::size_t close = line.find(marker, at + width); close != std::string_view::npos;
+       close = line.find(marker, close + 1)) {
+    if (mayCloseMarkup(line, close, width)) return true;
+  }
+  return false;
+}
+
+// Whether the underscore at `at` ends a word as a reference does ("settings_", "word__", "[1]_"):
+// after a letter, a digit or "]", at the end of a run of one or two, before white space, a
+// punctuation or the line's end, in a word that starts with no underscore ("__init__" is text).
+bool endsReference(std::string_view line, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !isWhiteSpace(line[start - 1])) --start;
+  if (line[start] == '_' || at == start) return false;
+  if (!isWordCharacter(line[at - 1]) && line[at - 1] != ']') return false;
+  std::size_t end = at + 1;
+  if (end < line.size() && line[end] == '_') ++end;
+  return mayCloseMarkup(line, at, end - at);
+}
+
+// Whether the character at `at` of a line's plain text would be read as markup.
+bool readAsMarkup(std::string_view line, std::size_t at) {
+  switch (line[at]) {
+    case '*':
+      return mayOpenMarkup(line, at, 1) && !opensClosedEmphasis(line, at);
+    case '|':
+      return mayOpenMarkup(line, at, 1);
+    case '_':
+      return (at == 0 || line[at - 1] != '_') && endsReference(line, at);
+    default:
+      return true;
+  }
+}
+
+// Appends the plain text of `line` from `from` to `to`, each character that reStructuredText
+// would read as markup escaped.
+void appendPlainText(std::string_view line, std::size_t from, std::size_t to, std::string& out) {
+  while (from < to) {
+    std::size_t stop = std::min(kReStructuredTextMarks.findIn(line, from), to);
+    out.append(line.substr(from, stop - from));
+    if (stop == to) return;
+    if (readAsMarkup(line, stop)) out += '\\';
+    out += line[stop];
+    from = stop + 1;
+  }
+}
+
+// Appends a character that is text wherever it stands, escaped where reStructuredText may read it
+// as markup.
+void appendCharacter(char c, std::string& out) {
+  if (kReStructuredTextMarks.holds(c)) out += '\\';
+  out += c;
+}
+
 // The characters a backslash escapes in Doxygen, shown as they are.
 constexpr std::string_view kEscaped = "\\@&$#<>%\".|";
 
@@ -217,7 +298,7 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
   while (at < line.size()) {
     // The text up to the next character that may open markup goes as it is.
     std::size_t stop = kMarkupStarts.findIn(line, at);
-    out.append(line.substr(at, stop - at));
+    appendPlainText(line, at, stop, out);
     if ((at = stop) == line.size()) return;
     char c = line[at];
     std::size_t next = at;
@@ -225,7 +306,7 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
       next = appendFormula(line, at + 3, out);
     } else if (c == '\\' && at + 1 < line.size() &&
                kEscaped.find(line[at + 1]) != std::string_view::npos) {
-      out += line[at + 1];
+      appendCharacter(line[at + 1], out);
       next = at + 2;
     } else if (c == '\\' && line.compare(at, 3, "\\::") == 0) {
       out += "::";
@@ -250,7 +331,7 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
         next = close + 2;
       }
     }
-    if (next == at) out += line[next++];
+    if (next == at) appendCharacter(line[next++], out);
     at = next;
   }
 }

@@ -120,6 +120,10 @@ inline void hide() {}
  */
 inline void format(int text, int style) {}
 
+/// Keeps settings_, word__, *p, |x| and C:\\dir as text;
+/// comments are /* ... */.
+inline void marks() {}
+
 /**
  * Uses an @unknowncommand here.
  * @todo later
