@@ -124,6 +124,15 @@ inline void format(int text, int style) {}
 /// comments are /* ... */.
 inline void marks() {}
 
+/// Refers to a method.
+/// @see Bag::grow(), #count.
+inline void point() {}
+
+/// Refers to others.
+/// @see Bag::grow(), ::doc::add.
+/// @sa operator<<(std::ostream&, const Bag&), the manual
+inline void refer() {}
+
 /**
  * Uses an @unknowncommand here.
  * @todo later
