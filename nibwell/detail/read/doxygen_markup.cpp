@@ -173,39 +173,24 @@ bool opensClosedEmphasis(std::string_view line, std::size_t at) {
 // after a letter, a digit or "]", at the end of a run of one or two, before white space, a
 // punctuation or the line's end, in a word that starts with no underscore ("__init__" is text).
 bool endsReference(std::string_view line, std::size_t at) {
-  std::size_t start = at;
-  while (start > 0 && !isWhiteSpace(line[start - 1])) --start;
-  if (line[start] == '_' || at == start) return false;
-  if (!isWordCharacter(line[at - 1]) && line[at - 1] != ']') return false;
+  if (at == 0 || (!isWordCharacter(line[at - 1]) && line[at - 1] != ']')) return false;
   std::size_t end = at + 1;
   if (end < line.size() && line[end] == '_') ++end;
-  return mayCloseMarkup(line, at, end - at);
+  if (!mayCloseMarkup(line, at, end - at)) return false;
+  std::size_t start = at;
+  while (start > 0 && !isWhiteSpace(line[start - 1])) --start;
+  return line[start] != '_';
 }
 
-// Whether the character at `at` of a line's plain text would be read as markup.
+// Whether the "*", "|" or "_" at `at` of a line's text would be read as markup.
 bool readAsMarkup(std::string_view line, std::size_t at) {
   switch (line[at]) {
     case '*':
       return mayOpenMarkup(line, at, 1) && !opensClosedEmphasis(line, at);
     case '|':
       return mayOpenMarkup(line, at, 1);
-    case '_':
-      return (at == 0 || line[at - 1] != '_') && endsReference(line, at);
     default:
-      return true;
-  }
-}
-
-// Appends the plain text of `line` from `from` to `to`, each character that reStructuredText
-// would read as markup escaped.
-void appendPlainText(std::string_view line, std::size_t from, std::size_t to, std::string& out) {
-  while (from < to) {
-    std::size_t stop = std::min(kReStructuredTextMarks.findIn(line, from), to);
-    out.append(line.substr(from, stop - from));
-    if (stop == to) return;
-    if (readAsMarkup(line, stop)) out += '\\';
-    out += line[stop];
-    from = stop + 1;
+      return at > 0 && line[at - 1] != '_' && endsReference(line, at);
   }
 }
 
@@ -277,8 +262,9 @@ std::size_t appendFormula(std::string_view line, std::size_t at, std::string& ou
   return std::min(line.size(), close + 3);
 }
 
-// The characters that may open markup: a command, an entity, a tag, a backtick.
-constexpr CharacterSet kMarkupStarts("\\@&<`");
+// The characters that may open markup: a command, an entity, a tag, a backtick; and those that
+// reStructuredText may read as markup.
+constexpr CharacterSet kMarkupStarts("\\@&<`*|_");
 
 }  // namespace
 
@@ -298,7 +284,7 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
   while (at < line.size()) {
     // The text up to the next character that may open markup goes as it is.
     std::size_t stop = kMarkupStarts.findIn(line, at);
-    appendPlainText(line, at, stop, out);
+    out.append(line.substr(at, stop - at));
     if ((at = stop) == line.size()) return;
     char c = line[at];
     std::size_t next = at;
@@ -314,6 +300,10 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
     } else if (c == '@' || c == '\\') {
       std::size_t end = commandEnd(line, at);
       if (end != at) next = appendCommand(line, at, end, out, unknown);
+    } else if (c == '*' || c == '|' || c == '_') {
+      if (readAsMarkup(line, at)) out += '\\';
+      out += c;
+      next = at + 1;
     } else if (c == '&') {
       next = appendEntity(line, at, out);
     } else if (c == '<') {
