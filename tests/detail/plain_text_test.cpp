@@ -18,6 +18,8 @@ TEST(PlainText, MarkupGoesAndTheTextStays) {
       {"Code:\n\n::\n\n    x = *p * **q;\n    ``y``\n\nAfter *it*.",
        "Code:\n\n    x = *p * **q;\n    ``y``\n\nAfter it."},
       {"- ``0``: none\n- ``1``: one", "- 0: none\n- 1: one"},
+      // A mark escaped so that reStructuredText shows it is text, without its backslash.
+      {"settings\\_, \\*p, \\|x|, \\` and C:\\\\dir", "settings_, *p, |x|, ` and C:\\dir"},
   };
   std::string scratch;
   for (const auto& [text, plain] : cases) EXPECT_EQ(plainTextOf(text, scratch), plain) << text;

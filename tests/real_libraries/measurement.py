@@ -61,15 +61,16 @@ def checked(result, what):
 MODES = ("converted", "doxygen", "swig-doxygen")
 
 
-def build(library, program, directory, mode="converted"):
-    """Writes the docstrings and stub of the library's headers as `mode` says, and builds and
-    imports the module SWIG makes of the library's own headers. The items are what the Doxygen
-    comments document, as the conversion finds them, whatever the mode."""
+def build(library, program, directory, mode="converted", style="default"):
+    """Writes the docstrings and stub of the library's headers as `mode` says, in the docstring
+    `style` nibwell is given, and builds and imports the module SWIG makes of the library's own
+    headers. The items are what the Doxygen comments document, as the conversion finds them,
+    whatever the mode."""
     converted, items = convert_headers(library.headers, directory / "headers")
     types = directory / "types.json"
     types.write_text(json.dumps({"function": library.types, "parameter": library.types}))
     outputs = ["-o", directory / "docstrings.i", "--stubs", directory / f"{library.module}.pyi",
-               "-t", types]
+               "-t", types, "--style", style]
     if mode == "converted":
         nibwell = checked(run([program, *outputs, *converted]), "nibwell")
     elif mode == "doxygen":

@@ -1,46 +1,20 @@
 """The example's API reference, as Sphinx's autodoc and napoleon built it from the module whose
 docstrings nibwell wrote with --style sphinx (built with warnings as errors before this runs)."""
 
-import html
 import os
 import re
 from pathlib import Path
 
 import pytest
 
+from reference_html import code_blocks, entries_of, fields, plain, signatures
+
 PAGE = Path(os.environ.get("NIBWELL_REFERENCE_HTML", "index.html"))
-
-
-def plain(fragment):
-    """The text of an HTML fragment, its white space collapsed."""
-    return " ".join(html.unescape(re.sub(r"<[^>]+>", " ", fragment)).split())
 
 
 @pytest.fixture(scope="module")
 def entries():
-    """The HTML of each documented object, up to the next object's entry."""
-    text = PAGE.read_text()
-    ids = list(re.finditer(r'<dt class="sig sig-object py" id="(geometry\.[\w.]+)">', text))
-    return {m.group(1): text[m.start():ids[i + 1].start() if i + 1 < len(ids) else len(text)]
-            for i, m in enumerate(ids)}
-
-
-def fields(entry):
-    """The field list's rows: name to text."""
-    rows = re.findall(r'<dt class="field-\w+">(.*?)</dt>\s*<dd class="field-\w+">(.*?)</dd>',
-                      entry, re.S)
-    return {plain(name).rstrip(":").strip(): plain(value) for name, value in rows}
-
-
-def code_blocks(entry):
-    """The code of each highlighted block, exactly."""
-    return [html.unescape(re.sub(r"<[^>]+>", "", block))
-            for block in re.findall(r'<div class="highlight"><pre>(.*?)</pre>', entry, re.S)]
-
-
-def signatures(entry):
-    return [plain(re.sub(r'<a class="headerlink".*?</a>', "", sig))
-            for sig in re.findall(r'<dt class="sig sig-object py"[^>]*>(.*?)</dt>', entry, re.S)]
+    return entries_of(PAGE.read_text(), "geometry")
 
 
 @pytest.mark.parametrize("name, expected", [

@@ -312,8 +312,8 @@ Finds the root.
 
 See Also
 --------------------
-    parse, count
-    add""",
+parse, count
+add""",
      ),
     ('run',
      """\
@@ -414,6 +414,61 @@ text: int
 
 style: int""",
      ),
+    # What reStructuredText would read as markup (a reference, emphasis or a substitution without
+    # its end, an escape) is escaped in the Sphinx style, and shows as written in the default one.
+    ('marks',
+     """\
+marks()->None
+
+Description
+--------------------
+    Keeps settings_, word__, *p, |x| and C:\\dir as text;
+    comments are /* ... */.""",
+     r"""marks()->None
+Keeps settings\_, word\__, \*p, \|x| and C:\\dir as text;
+comments are /* ... \*/.""",
+     ),
+    # napoleon links the Python names of a See Also section, and keeps other text as a list.
+    ('point',
+     """\
+point()->None
+
+Description
+--------------------
+    Refers to a method.
+
+See Also
+--------------------
+    Bag::grow(), #count.""",
+     """\
+point()->None
+Refers to a method.
+
+See Also
+--------------------
+Bag.grow, count""",
+     ),
+    ('refer',
+     """\
+refer()->None
+
+Description
+--------------------
+    Refers to others.
+
+See Also
+--------------------
+    Bag::grow(), ::doc::add.
+    operator<<(std::ostream&, const Bag&), the manual""",
+     """\
+refer()->None
+Refers to others.
+
+See Also
+--------------------
+* Bag::grow(), ::doc::add.
+* operator<<(std::ostream&, const Bag&), the manual""",
+     ),
     ('odd',
      """\
 odd()->None
@@ -489,7 +544,7 @@ Holds ``int`` values.
 
 See Also
 --------------------
-    Box""",
+Box""",
      ),
     ('Bag.__init__',
      """\

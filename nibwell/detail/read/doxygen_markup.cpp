@@ -135,6 +135,72 @@ std::string_view wordAt(std::string_view line, std::size_t at) {
   return word;
 }
 
+// The characters that reStructuredText may read as markup in plain text: a backslash escapes, a
+// "*" opens emphasis, a "|" a substitution, a backtick interpreted text, and "_" ends a reference.
+constexpr CharacterSet kReStructuredTextMarks("\\*|`_");
+
+// Whether inline markup may open at `at`, `width` long, as reStructuredText has it: after the
+// line's start, white space or an opening punctuation, and before text.
+bool mayOpenMarkup(std::string_view line, std::size_t at, std::size_t width) {
+  if (at + width >= line.size() || isWhiteSpace(line[at + width])) return false;
+  return at == 0 || isWhiteSpace(line[at - 1]) ||
+         std::string_view("-:/'\"<([{").find(line[at - 1]) != std::string_view::npos;
+}
+
+// Whether inline markup may close at `at`, `width` long: after text, and before the line's end,
+// white space or a punctuation that ends a phrase.
+bool mayCloseMarkup(std::string_view line, std::size_t at, std::size_t width) {
+  if (at == 0 || isWhiteSpace(line[at - 1])) return false;
+  std::size_t after = at + width;
+  return after >= line.size() || isWhiteSpace(line[after]) ||
+         std::string_view("-.,:;!?\\/'\")]}>").find(line[after]) != std::string_view::npos;
+}
+
+// Whether the stars at `at` open an emphasis that the line closes, as Markdown's *text* and
+// **text** do: such stars are markup, any other that may open emphasis is text.
+bool opensClosedEmphasis(std::string_view line, std::size_t at) {
+  std::size_t width = line.compare(at, 2, "**") == 0 ? 2 : 1;
+  if (!mayOpenMarkup(line, at, width)) return false;
+  std::string_view marker = line.substr(at, width);
+  for (std::size_t close = line.find(marker, at + width); close != std::string_view::npos;
+       close = line.find(marker, close + 1)) {
+    if (mayCloseMarkup(line, close, width)) return true;
+  }
+  return false;
+}
+
+// Whether the underscore at `at` ends a word as a reference does ("settings_", "word__", "[1]_"):
+// after a letter, a digit or "]", at the end of a run of one or two, before white space, a
+// punctuation or the line's end, in a word that starts with no underscore ("__init__" is text).
+bool endsReference(std::string_view line, std::size_t at) {
+  if (at == 0 || (!isWordCharacter(line[at - 1]) && line[at - 1] != ']')) return false;
+  std::size_t end = at + 1;
+  if (end < line.size() && line[end] == '_') ++end;
+  if (!mayCloseMarkup(line, at, end - at)) return false;
+  std::size_t start = at;
+  while (start > 0 && !isWhiteSpace(line[start - 1])) --start;
+  return line[start] != '_';
+}
+
+// Whether the "*", "|" or "_" at `at` of a line's text would be read as markup.
+bool readAsMarkup(std::string_view line, std::size_t at) {
+  switch (line[at]) {
+    case '*':
+      return mayOpenMarkup(line, at, 1) && !opensClosedEmphasis(line, at);
+    case '|':
+      return mayOpenMarkup(line, at, 1);
+    default:
+      return at > 0 && line[at - 1] != '_' && endsReference(line, at);
+  }
+}
+
+// Appends a character that is text wherever it stands, escaped where reStructuredText may read it
+// as markup.
+void appendCharacter(char c, std::string& out) {
+  if (kReStructuredTextMarks.holds(c)) out += '\\';
+  out += c;
+}
+
 // The characters a backslash escapes in Doxygen, shown as they are.
 constexpr std::string_view kEscaped = "\\@&$#<>%\".|";
 
@@ -196,8 +262,9 @@ std::size_t appendFormula(std::string_view line, std::size_t at, std::string& ou
   return std::min(line.size(), close + 3);
 }
 
-// The characters that may open markup: a command, an entity, a tag, a backtick.
-constexpr CharacterSet kMarkupStarts("\\@&<`");
+// The characters that may open markup: a command, an entity, a tag, a backtick; and those that
+// reStructuredText may read as markup.
+constexpr CharacterSet kMarkupStarts("\\@&<`*|_");
 
 }  // namespace
 
@@ -225,7 +292,7 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
       next = appendFormula(line, at + 3, out);
     } else if (c == '\\' && at + 1 < line.size() &&
                kEscaped.find(line[at + 1]) != std::string_view::npos) {
-      out += line[at + 1];
+      appendCharacter(line[at + 1], out);
       next = at + 2;
     } else if (c == '\\' && line.compare(at, 3, "\\::") == 0) {
       out += "::";
@@ -233,6 +300,10 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
     } else if (c == '@' || c == '\\') {
       std::size_t end = commandEnd(line, at);
       if (end != at) next = appendCommand(line, at, end, out, unknown);
+    } else if (c == '*' || c == '|' || c == '_') {
+      if (readAsMarkup(line, at)) out += '\\';
+      out += c;
+      next = at + 1;
     } else if (c == '&') {
       next = appendEntity(line, at, out);
     } else if (c == '<') {
@@ -250,7 +321,7 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
         next = close + 2;
       }
     }
-    if (next == at) out += line[next++];
+    if (next == at) appendCharacter(line[next++], out);
     at = next;
   }
 }

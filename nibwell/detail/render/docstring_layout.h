@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include <nibwell/detail/render/plain_text.h>
+#include <nibwell/detail/render/see_also.h>
 #include <nibwell/detail/render/signatures.h>
 #include <nibwell/detail/render/swig_literal.h>
 #include <nibwell/docstring_style.h>
@@ -128,10 +129,40 @@ void writeWarnings(W& writer, const ExtraSections& extra, DocStringStyle style) 
   }
 }
 
+// napoleon reads a See Also section as Python names, unindented, and links each to its entry; it
+// would misread other text ("Json::x" as the name "Json" described by ":x"), or drop it, but for
+// a list, which it keeps as it is. So references that are all names become the Python names,
+// and otherwise each reference is an item of a list.
 template <typename W>
-void writeSeeAlso(W& writer, const ExtraSections& extra) {
+void writeSphinxSeeAlso(W& writer, const std::vector<std::string>& references) {
+  std::string line;
+  bool allNames = true;
+  for (const std::string& reference : references) {
+    allNames = allNames && appendPythonNames(reference, line);
+  }
+  for (const std::string& reference : references) {
+    line.clear();
+    if (allNames) {
+      appendPythonNames(reference, line);
+      writer.line(line);
+      continue;
+    }
+    // The lines of an item stand under its text.
+    line.append("* ");
+    for (char c : reference) line.append(c == '\n' ? "\n  " : std::string_view(&c, 1));
+    writer.text(line, Escaping::kDocString, kNoIndent);
+    writer.fixed(kSeparator);
+  }
+}
+
+template <typename W>
+void writeSeeAlso(W& writer, const ExtraSections& extra, DocStringStyle style) {
   if (extra.seeAlso.empty()) return;
   writeSectionStart(writer, kSeeAlsoHeading);
+  if (style == DocStringStyle::kSphinx) {
+    writeSphinxSeeAlso(writer, extra.seeAlso);
+    return;
+  }
   for (const std::string& reference : extra.seeAlso) {
     writer.text(reference, Escaping::kDocString, kTextIndent);
     writer.fixed(kSeparator);
@@ -233,7 +264,7 @@ void writeFunctionSectionsOf(W& writer, const FunctionDoc& function, DocStringSt
   for (const std::string& note : function.notes) {
     writeTextSection(writer, kNoteHeading, note, style);
   }
-  if (function.extra) writeSeeAlso(writer, *function.extra);
+  if (function.extra) writeSeeAlso(writer, *function.extra, style);
   writeExamples(writer, function.pythonExamples, style);
 }
 
@@ -260,7 +291,7 @@ void writeClassDocString(W& writer, const ClassDoc& record, DocStringStyle style
   writeDescription(shown, record.description, style);
   if (record.extra) writeWarnings(shown, *record.extra, style);
   for (const std::string& note : record.notes) writeTextSection(shown, kNoteHeading, note, style);
-  if (record.extra) writeSeeAlso(shown, *record.extra);
+  if (record.extra) writeSeeAlso(shown, *record.extra, style);
   writeExamples(shown, record.pythonExamples, style);
 }
 

@@ -9,7 +9,10 @@ namespace {
 
 constexpr std::string_view kMathRole = ":math:`";
 // The characters that may open markup.
-constexpr CharacterSet kMarkupStarts("`*:");
+constexpr CharacterSet kMarkupStarts("`*:\\");
+// The characters that a backslash escapes in text, where reStructuredText would read them as
+// markup.
+constexpr std::string_view kEscapedMarks = "\\*|`_";
 
 std::size_t indentOf(std::string_view line) {
   std::size_t indent = 0;
@@ -43,7 +46,11 @@ void appendPlainLine(std::string_view line, std::string& out) {
     out.append(line.substr(at, stop - at));
     if ((at = stop) == line.size()) return;
     std::size_t next = std::string_view::npos;
-    if (line.compare(at, kMathRole.size(), kMathRole) == 0) {
+    if (line[at] == '\\' && at + 1 < line.size() &&
+        kEscapedMarks.find(line[at + 1]) != std::string_view::npos) {
+      out += line[at + 1];
+      next = at + 2;
+    } else if (line.compare(at, kMathRole.size(), kMathRole) == 0) {
       next = appendMarkedUp(line, at, kMathRole.size(), "`", out);
     } else if (line.compare(at, 2, "``") == 0) {
       next = appendMarkedUp(line, at, 2, "``", out);

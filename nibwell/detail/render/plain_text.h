@@ -8,9 +8,10 @@
 
 namespace nibwell::detail {
 
-// `text` without its inline markup (``code``, **bold**, *emphasis*, :math:`x`) and without the
-// "::" line that opens a literal block; the block itself is kept as it is. `text` itself where it
-// holds no markup, else `scratch`, which is set to it.
+// `text` without its inline markup (``code``, **bold**, *emphasis*, :math:`x`), without the
+// backslash of an escaped mark ("\*", "\_") and without the "::" line that opens a literal block;
+// the block itself is kept as it is. `text` itself where it holds no markup, else `scratch`,
+// which is set to it.
 std::string_view plainTextOf(std::string_view text, std::string& scratch);
 
 }  // namespace nibwell::detail

@@ -120,6 +120,19 @@ inline void hide() {}
  */
 inline void format(int text, int style) {}
 
+/// Keeps settings_, word__, *p, |x| and C:\\dir as text;
+/// comments are /* ... */.
+inline void marks() {}
+
+/// Refers to a method.
+/// @see Bag::grow(), #count.
+inline void point() {}
+
+/// Refers to others.
+/// @see Bag::grow(), ::doc::add.
+/// @sa operator<<(std::ostream&, const Bag&), the manual
+inline void refer() {}
+
 /**
  * Uses an @unknowncommand here.
  * @todo later
