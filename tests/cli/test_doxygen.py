@@ -117,14 +117,18 @@ def test_warnings_name_what_the_docstring_loses(workspace, header, first_lines):
     assert reported == first_lines
 
 
+def doxygen_stub(header, workspace):
+    result = run("--comments", "doxygen", "--stubs", "-", header=header, cwd=workspace)
+    assert result.returncode == 0, result.stderr
+    return result.stdout
+
+
 def test_the_stub_takes_the_doxygen_records(workspace):
     header = ("namespace geo {\n/// A box.\nclass Box {\n public:\n  /// Makes one.\n"
               "  /// @param side its side\n  explicit Box(double side = 1.0);\n"
               "  /// Its volume.\n  double volume() const;\n private:\n  /// Hidden.\n"
               "  void hidden();\n};\n}\n")
-    result = run("--comments", "doxygen", "--stubs", "-", header=header, cwd=workspace)
-    assert result.returncode == 0, result.stderr
-    stub = result.stdout
+    stub = doxygen_stub(header, workspace)
     assert "class Box:" in stub
     assert "def __init__(self, side: float = ...) -> None:" in stub
     assert "def volume(self) -> float:" in stub
@@ -145,9 +149,7 @@ def test_the_stub_holds_each_declaration_once_as_the_module_does(workspace):
         "  };\n};\n"
         "/// Ends.\nAPI_NORETURN void fail();\n/// Checks.\nbool API ok(const Writer& w);\n"
         "/// Size, defined.\ninline int Reader::size() const { return 0; }\n}\n")
-    result = run("--comments", "doxygen", "--stubs", "-", header=header, cwd=workspace)
-    assert result.returncode == 0, result.stderr
-    stub = result.stdout
+    stub = doxygen_stub(header, workspace)
     assert stub.count("class Factory:") == 1 and "The writer's factory." in stub
     assert stub.count("def size(") == 1 and "def size(self) -> int:" in stub
     assert "    least: int\n" in stub and "def least" not in stub
