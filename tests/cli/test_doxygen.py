@@ -101,9 +101,9 @@ def test_template_parameters_are_left_out(workspace):
 
 # Each warning by the first line of its report: later lines may show the source.
 @pytest.mark.parametrize("header, first_lines", [
-    ("/// Logs.\n/// @author me\n/// Uses \\foo here.\nvoid log();\n",
-     ["shapes.h:2:5: warning: unknown command '@author': the docstring keeps the words after it "
-      "as text [-Wunknown-command]",
+    ("/// Logs.\n/// @frobnicate me\n/// Uses \\foo here.\nvoid log();\n",
+     ["shapes.h:2:5: warning: unknown command '@frobnicate': the docstring keeps the words after "
+      "it as text [-Wunknown-command]",
       "shapes.h:3:10: warning: unknown command '\\foo': the docstring keeps the words after it "
       "as text [-Wunknown-command]"]),
     ("/**\n * Moves.\n * @param dx the step\n */\nvoid move(int x);\n",
@@ -115,6 +115,22 @@ def test_warnings_name_what_the_docstring_loses(workspace, header, first_lines):
     assert result.returncode == 0
     reported = [line for line in result.stderr.splitlines() if ": warning: " in line]
     assert reported == first_lines
+
+
+def test_comments_of_files_and_groups_document_nothing_and_known_commands_say_nothing(workspace):
+    # A header's usual opening comment, a member group and the commands of Doxygen's pages: no
+    # warning, and no text on the class after them.
+    header = ("/**\n * @file shapes.h\n * @brief The shapes.\n * @author Jane\n * @date 2020\n"
+              " * @copyright MIT\n */\n#pragma once\n\nclass A {\n public:\n"
+              "  /** @name Sizes */\n  ///@{\n  /// The size.\n  /// @todo faster\n"
+              "  /// @invariant never negative\n  /// @relates A\n  int size() const;\n"
+              "  ///@}\n};\n")
+    result = run("--comments", "doxygen", "-o", "-", header=header, cwd=workspace)
+    assert (result.returncode, result.stderr) == (0, "")
+    assert directives_of(result.stdout) == ["A::size"]
+    assert '"    To do: faster"' in result.stdout
+    assert '"    Invariant: never negative"' in result.stdout
+    assert "The shapes" not in result.stdout and "Jane" not in result.stdout
 
 
 def doxygen_stub(header, workspace):
@@ -144,7 +160,8 @@ def test_the_stub_holds_each_declaration_once_as_the_module_does(workspace):
         "  int size() const; ///< The size.\n"
         "  /// The least.\n  static constexpr int least = int(~0u / 2);\n};\n"
         "/// Uses one.\nvoid use(const Writer& w, Writer const *p);\n"
-        "/// Writes.\ntemplate <typename T>\nclass Writer {\n public:\n  /// The writer's factory.\n"
+        "/// Writes.\ntemplate <typename T>\nclass Writer {\n public:\n"
+        "  /// The writer's factory.\n"
         "  class API Factory {\n   public:\n    /// Makes a writer.\n    Writer* make() const;\n"
         "  };\n};\n"
         "/// Ends.\nAPI_NORETURN void fail();\n/// Checks.\nbool API ok(const Writer& w);\n"

@@ -29,6 +29,9 @@ struct DoxygenDoc {
   ExtraSections extra;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
+  // "@file", "@defgroup", "@name", ...: the comment documents a file, a page or a group of
+  // members, not the declaration after it.
+  bool documentsOtherSubject = false;
 
   // The brief and the details, a blank line apart.
   std::string description() const;

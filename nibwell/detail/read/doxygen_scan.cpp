@@ -70,6 +70,7 @@ bool DoxygenScan::see(LineSource& lines, std::string_view line) {
   if (context_.undocumented) context_.undocumented->commentTaken();
   if (classes_.place() == ClassBodies::Place::kOther) return true;
   DoxygenDoc doc = readDoxygenDoc(comment, context_, copySource_);
+  if (doc.documentsOtherSubject) return true;
   std::string_view next;
   std::string cppDeclaration;
   if (lines.lookAhead(next)) cppDeclaration = next;
