@@ -117,7 +117,7 @@ def test_warnings_name_what_the_docstring_loses(workspace, header, first_lines):
     assert reported == first_lines
 
 
-def test_comments_of_files_and_groups_document_nothing_and_known_commands_say_nothing(workspace):
+def test_a_file_comment_documents_nothing_and_known_commands_say_nothing(workspace):
     # A header's usual opening comment, a member group and the commands of Doxygen's pages: no
     # warning, and no text on the class after them.
     header = ("/**\n * @file shapes.h\n * @brief The shapes.\n * @author Jane\n * @date 2020\n"

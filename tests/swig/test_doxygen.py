@@ -476,11 +476,17 @@ odd()->None
 Description
 --------------------
     Uses an unknowncommand here.
-    todo later""",
+
+Note
+--------------------
+    To do: later""",
      """\
 odd()->None
 Uses an unknowncommand here.
-todo later""",
+
+Note
+--------------------
+    To do: later""",
      ),
     ('usage',
      """\

@@ -81,17 +81,16 @@ constexpr Command kCommands[] = {
     {"include", Kind::kInclude},
     {"includelineno", Kind::kInclude},
     {"snippet", Kind::kSnippet},
-    // A comment with one of these documents a file, a page or a group of members, not the
-    // declaration after it.
+    // A comment with one of these documents a file or a page, not the declaration after it.
     {"file", Kind::kOtherSubject},
     {"mainpage", Kind::kOtherSubject},
     {"page", Kind::kOtherSubject},
     {"dir", Kind::kOtherSubject},
-    {"defgroup", Kind::kOtherSubject},
-    {"addtogroup", Kind::kOtherSubject},
-    {"weakgroup", Kind::kOtherSubject},
-    {"name", Kind::kOtherSubject},
     // Where the documentation stands in Doxygen's pages, which a docstring has no room for.
+    {"name", Kind::kLineDropped},
+    {"defgroup", Kind::kLineDropped},
+    {"addtogroup", Kind::kLineDropped},
+    {"weakgroup", Kind::kLineDropped},
     {"ingroup", Kind::kLineDropped},
     {"class", Kind::kLineDropped},
     {"struct", Kind::kLineDropped},

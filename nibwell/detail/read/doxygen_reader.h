@@ -29,8 +29,8 @@ struct DoxygenDoc {
   ExtraSections extra;
   std::vector<ExampleText> pythonExamples;
   std::vector<ExampleText> cppExamples;
-  // "@file", "@defgroup", "@name", ...: the comment documents a file, a page or a group of
-  // members, not the declaration after it.
+  // "@file", "@mainpage", "@page", "@dir": the comment documents a file or a page, not the
+  // declaration after it.
   bool documentsOtherSubject = false;
 
   // The brief and the details, a blank line apart.
