@@ -41,7 +41,8 @@ struct Command {
   std::string_view notePrefix = {};  // the word a note opens with
 };
 
-// Every command a line can open with, and what it starts.
+// Every command that starts a section or a block, wherever it stands on a line, and what it
+// starts.
 constexpr Command kCommands[] = {
     {"brief", Kind::kBrief},
     {"short", Kind::kBrief},
@@ -164,6 +165,60 @@ ExampleText snippetOf(const ExampleText& text, std::string_view label) {
   return std::make_shared<const std::string>(std::move(snippet));
 }
 
+// The HTML tags around inline code.
+struct CodeTag {
+  std::string_view open;
+  std::string_view close;
+};
+constexpr CodeTag kCodeTags[] = {{"<tt>", "</tt>"}, {"<code>", "</code>"}};
+
+// Where the inline code that opens at `at` ("`", "``", "<tt>" or "<code>", in any case) ends, its
+// closing mark included: the line's end for a tag not closed on it, `at` where no code opens.
+std::size_t inlineCodeEnd(std::string_view text, std::size_t at) {
+  if (text[at] == '`') {
+    std::size_t ticks = std::min(text.find_first_not_of('`', at), text.size()) - at;
+    std::size_t close = text.find(text.substr(at, ticks), at + ticks);
+    return close == std::string_view::npos ? at : close + ticks;
+  }
+  // HTML's names are the same in any case.
+  auto tagAt = [text](std::size_t from, std::string_view tag) {
+    return text.size() - from >= tag.size() &&
+           std::equal(tag.begin(), tag.end(), text.begin() + static_cast<std::ptrdiff_t>(from),
+                      [](char a, char b) { return a == (b | 0x20); });
+  };
+  for (const CodeTag& tag : kCodeTags) {
+    if (!tagAt(at, tag.open)) continue;
+    for (std::size_t end = text.find('<', at + 1); end != std::string_view::npos;
+         end = text.find('<', end + 1)) {
+      if (tagAt(end, tag.close)) return end + tag.close.size();
+    }
+    return text.size();
+  }
+  return at;
+}
+
+// The characters where a section command or inline code may start.
+constexpr CharacterSet kSectionScanStarts("\\@`<");
+
+// Where the next command that starts a section stands in `text` after `from`, or text.size(): a
+// command of the table that is a word of its own, after white space, and not in inline code.
+// Doxygen starts the section there wherever it stands on the line; "a@b.org", "\\return" and
+// "@@" are no commands.
+std::size_t nextSectionCommand(std::string_view text, std::size_t from) {
+  for (std::size_t at = kSectionScanStarts.findIn(text, from); at < text.size();
+       at = kSectionScanStarts.findIn(text, at + 1)) {
+    if (text[at] == '`' || text[at] == '<') {
+      std::size_t end = inlineCodeEnd(text, at);
+      if (end == text.size()) return end;
+      if (end != at) at = end - 1;
+    } else if (at > from && isWhiteSpace(text[at - 1])) {
+      std::size_t end = commandEnd(text, at);
+      if (end != at && commandNamed(text.substr(at + 1, end - at - 1))) return at;
+    }
+  }
+  return text.size();
+}
+
 class Parser {
  public:
   Parser(DoxygenDoc& doc, ReadContext& context, const CopySource& copies)
@@ -178,6 +233,7 @@ class Parser {
   bool startsBlock(const DoxygenLine& line, std::string_view text);
   void blockLine(const DoxygenLine& line);
   void endBlock();
+  void part(std::string_view text, const DoxygenLine& line);
   bool command(const DoxygenLine& line, std::string_view text);
   void section(std::string& target, std::string_view rest, const DoxygenLine& line);
   void endParagraph();
@@ -187,7 +243,7 @@ class Parser {
   void param(std::string_view rest, const DoxygenLine& line, std::size_t column);
   void include(std::string_view rest, const DoxygenLine& line, bool isSnippet);
   void copy(std::string_view rest, bool briefOnly);
-  void reportUnknown(const DoxygenLine& line, const UnknownCommand& unknown);
+  void reportUnknown(const DoxygenLine& line, std::string_view text, const UnknownCommand& unknown);
 
   DoxygenDoc& doc_;
   ReadContext& context_;
@@ -219,6 +275,17 @@ void Parser::line(const DoxygenLine& line) {
     return;
   }
   if (kBlockStarts.holds(text[0]) && startsBlock(line, text)) return;
+  // A section command starts its section wherever it stands on the line; a block that one opens
+  // takes the rest of the line, as when it opens the line.
+  for (std::size_t at = 0; at < text.size() && block_ == Block::kNone;) {
+    std::size_t next = nextSectionCommand(text, at);
+    part(trimmedRight(text.substr(at, next - at)), line);
+    at = next;
+  }
+}
+
+// Reads a part of a line that holds one command at most, at its start.
+void Parser::part(std::string_view text, const DoxygenLine& line) {
   if ((text[0] == '@' || text[0] == '\\') && command(line, text)) return;
   prose(text, line);
 }
@@ -451,7 +518,7 @@ void Parser::prose(std::string_view text, const DoxygenLine& line) {
   marked.clear();
   unknown_.clear();
   appendMarkedUp(text, marked, unknown_);
-  for (const UnknownCommand& unknown : unknown_) reportUnknown(line, unknown);
+  for (const UnknownCommand& unknown : unknown_) reportUnknown(line, text, unknown);
   // reStructuredText wants a blank line before a list and its items' lines under their text.
   std::string_view item;
   if (isListItem(marked, item)) {
@@ -465,11 +532,13 @@ void Parser::prose(std::string_view text, const DoxygenLine& line) {
   }
 }
 
-void Parser::reportUnknown(const DoxygenLine& line, const UnknownCommand& unknown) {
+// `text` is the part of the line that the markup read, which counts the command's column from it.
+void Parser::reportUnknown(const DoxygenLine& line, std::string_view text,
+                           const UnknownCommand& unknown) {
   if (!context_.reporter.enabled()) return;
-  std::size_t at = line.text.find(unknown.name);
-  context_.reporter.report(line.number, line.column + (at == std::string::npos ? 0 : at),
-                           "unknown-command",
+  std::size_t column =
+      line.column + static_cast<std::size_t>(text.data() - line.text.data()) + unknown.column;
+  context_.reporter.report(SourceSpan{line.number, column, unknown.name.size()}, "unknown-command",
                            messageOf({"unknown command '", unknown.name,
                                       "': the docstring keeps the words after it as text"}));
 }

@@ -139,6 +139,22 @@ inline int plus(int a, int b) { return a + b; }
 inline double times(double value, double factor) { return value * factor; }
 
 /**
+ * Writes a value.
+ * \param value what to write \return zero on success (For now, we always return zero, so check
+ *   the stream instead.) \throw std::exception possibly, depending on
+ *   configuration @see add
+ */
+inline int write(int value) { return value * 0; }
+
+/**
+ * Mails support@example.org; `@return x` and ``\see y`` are code, \\return and @@note text.
+ * @code
+ * send(); @return ok
+ * @endcode
+ */
+inline void mail() {}
+
+/**
  * A bag of values.
  *
  * Holds \c int values.
