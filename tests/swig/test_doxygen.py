@@ -528,23 +528,49 @@ See Also
 --------------------
     add""",
      ),
-    # ...but not glued to a word, in inline code, escaped or in a code block.
+    # ...but not glued to a word, in inline code, escaped or in a code block, which may end on
+    # the line it opens and the line goes on after it.
     ('mail',
      """\
-mail()->None
+mail()->int
 
 Description
 --------------------
     Mails support@example.org; @return x and \\see y are code, \\return and @note text.
+    Send it with
 
-        send(); @return ok""",
+        mail(); @return 0
+
+    or with
+
+        mail(); @return 0
+
+    which
+
+Returns
+--------------------
+    the count""",
      """\
-mail()->None
+mail()->int
 Mails support@example.org; ``@return x`` and ``\\see y`` are code, \\return and @note text.
+Send it with
 
 ::
 
-    send(); @return ok""",
+    mail(); @return 0
+
+or with
+
+::
+
+    mail(); @return 0
+
+which
+
+Returns
+--------------------
+int
+    the count""",
      ),
     ('Bag',
      """\

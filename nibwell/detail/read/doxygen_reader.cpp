@@ -197,24 +197,32 @@ std::size_t inlineCodeEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
-// The characters where a section command or inline code may start.
-constexpr CharacterSet kSectionScanStarts("\\@`<");
+// The characters that may open inline code.
+constexpr CharacterSet kCodeStarts("`<");
+
+// The next "@" or "\\" of `text` from `from`, or text.size(): found with the library's searches,
+// as most lines of prose hold none.
+std::size_t nextCommandMark(std::string_view text, std::size_t from) {
+  return std::min({text.find('@', from), text.find('\\', from), text.size()});
+}
 
 // Where the next command that starts a section stands in `text` after `from`, or text.size(): a
 // command of the table that is a word of its own, after white space, and not in inline code.
 // Doxygen starts the section there wherever it stands on the line; "a@b.org", "\\return" and
 // "@@" are no commands.
 std::size_t nextSectionCommand(std::string_view text, std::size_t from) {
-  for (std::size_t at = kSectionScanStarts.findIn(text, from); at < text.size();
-       at = kSectionScanStarts.findIn(text, at + 1)) {
-    if (text[at] == '`' || text[at] == '<') {
-      std::size_t end = inlineCodeEnd(text, at);
-      if (end == text.size()) return end;
-      if (end != at) at = end - 1;
-    } else if (at > from && isWhiteSpace(text[at - 1])) {
-      std::size_t end = commandEnd(text, at);
-      if (end != at && commandNamed(text.substr(at + 1, end - at - 1))) return at;
+  std::size_t codeFrom = from;  // where inline code is looked for next
+  for (std::size_t at = nextCommandMark(text, from + 1); at < text.size();
+       at = nextCommandMark(text, at + 1)) {
+    if (!isWhiteSpace(text[at - 1])) continue;
+    std::size_t end = commandEnd(text, at);
+    if (end == at || !commandNamed(text.substr(at + 1, end - at - 1))) continue;
+    std::string_view before = text.substr(0, at);
+    for (std::size_t code = kCodeStarts.findIn(before, codeFrom); code < at;
+         code = kCodeStarts.findIn(before, codeFrom)) {
+      codeFrom = std::max(code + 1, inlineCodeEnd(text, code));
     }
+    if (codeFrom <= at) return at;
   }
   return text.size();
 }
@@ -231,6 +239,7 @@ class Parser {
   enum class Block { kNone, kCode, kPythonCode, kVerbatim, kPre, kFence, kFormula, kSkipped };
 
   bool startsBlock(const DoxygenLine& line, std::string_view text);
+  std::size_t blockOnItsLine(std::string_view text);
   void blockLine(const DoxygenLine& line);
   void endBlock();
   void part(std::string_view text, const DoxygenLine& line);
@@ -276,10 +285,12 @@ void Parser::line(const DoxygenLine& line) {
   }
   if (kBlockStarts.holds(text[0]) && startsBlock(line, text)) return;
   // A section command starts its section wherever it stands on the line; a block that one opens
-  // takes the rest of the line, as when it opens the line.
+  // takes the rest of the line, or what stands before its end on the line.
   for (std::size_t at = 0; at < text.size() && block_ == Block::kNone;) {
     std::size_t next = nextSectionCommand(text, at);
-    part(trimmedRight(text.substr(at, next - at)), line);
+    std::string_view piece = trimmed(text.substr(at, next - at));
+    if (!piece.empty()) part(piece, line);
+    if (block_ != Block::kNone) next = at + blockOnItsLine(text.substr(at));
     at = next;
   }
 }
@@ -411,6 +422,34 @@ std::size_t blockEndAt(std::string_view text, std::string_view end) {
   return std::string_view::npos;
 }
 
+// Where a line goes on after the end of a block that stands at `end`: after "\endcode", "\f]" or
+// "</pre>"; a fence ends its line.
+std::size_t afterBlockEnd(std::size_t end, std::string_view blockEnd) {
+  if (blockEnd == "```" || blockEnd == "~~~") return std::string_view::npos;
+  return end + (blockEnd == "</pre>" ? 0 : 1) + blockEnd.size();
+}
+
+// `text` opens with the command that opened the block. Where the block ends on the same line
+// ("\code x = 1; \endcode"), it holds the text between, and the line goes on after its end:
+// returns where, or text.size() where the block goes on over the next lines.
+std::size_t Parser::blockOnItsLine(std::string_view text) {
+  std::size_t end = blockEndAt(text, blockEnd_);
+  if (end == std::string_view::npos) return text.size();
+  std::size_t after = afterBlockEnd(end, blockEnd_);
+  if (block_ == Block::kSkipped) {
+    block_ = Block::kNone;
+    return after;
+  }
+  // The code starts after the command and its language ("{.py}").
+  std::size_t start = commandEnd(text, 0);
+  std::size_t close = text.find('}', start);
+  if (text[start] == '{' && close < end) start = close + 1;
+  std::string_view code = trimmed(text.substr(start, end - start));
+  if (!code.empty()) blockLines_.emplace_back(code);
+  endBlock();
+  return after;
+}
+
 void Parser::blockLine(const DoxygenLine& line) {
   std::string_view text = line.text;
   std::size_t end = blockEndAt(text, blockEnd_);
@@ -418,19 +457,24 @@ void Parser::blockLine(const DoxygenLine& line) {
     std::string_view start = trimmedLeft(text);
     if (blockEnd_ == "endcond" && (startsWith(start, "@cond") || startsWith(start, "\\cond"))) {
       ++skippedDepth_;
-    } else if (end != std::string_view::npos && --skippedDepth_ == 0) {
-      block_ = Block::kNone;
+      return;
     }
-    return;
-  }
-  if (end == std::string_view::npos) {
+    if (end == std::string_view::npos || --skippedDepth_ > 0) return;
+    block_ = Block::kNone;
+  } else if (end == std::string_view::npos) {
     blockLines_.emplace_back(text);
     return;
+  } else {
+    // What stands before the end on its line belongs to the block.
+    std::string_view before = text.substr(0, end);
+    if (!trimmed(before).empty()) blockLines_.emplace_back(before);
+    endBlock();
   }
-  // What stands before the end on its line belongs to the block.
-  std::string_view before = text.substr(0, end);
-  if (!trimmed(before).empty()) blockLines_.emplace_back(before);
-  endBlock();
+  // What stands after it is read as any line.
+  std::size_t after = std::min(afterBlockEnd(end, blockEnd_), text.size());
+  if (!trimmed(text.substr(after)).empty()) {
+    this->line(DoxygenLine{text.substr(after), line.number, line.column + after});
+  }
 }
 
 void Parser::endBlock() {

@@ -148,11 +148,12 @@ inline int write(int value) { return value * 0; }
 
 /**
  * Mails support@example.org; `@return x` and ``\see y`` are code, \\return and @@note text.
+ * Send it with \code mail(); @return 0 \endcode or with
  * @code
- * send(); @return ok
- * @endcode
+ * mail(); @return 0
+ * @endcode which @return the count
  */
-inline void mail() {}
+inline int mail() { return 0; }
 
 /**
  * A bag of values.
