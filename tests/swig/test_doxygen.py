@@ -528,8 +528,8 @@ See Also
 --------------------
     add""",
      ),
-    # ...but not glued to a word, in inline code, escaped or in a code block, which may end on
-    # the line it opens and the line goes on after it.
+    # ...but not glued to a word, in inline code, escaped or in a code block; a block may end on
+    # the line it opens, and the line goes on after its end.
     ('mail',
      """\
 mail()->int
@@ -540,6 +540,10 @@ Description
     Send it with
 
         mail(); @return 0
+
+    or with
+
+        mail();
 
     or with
 
@@ -558,6 +562,12 @@ Send it with
 ::
 
     mail(); @return 0
+
+or with
+
+::
+
+    mail();
 
 or with
 

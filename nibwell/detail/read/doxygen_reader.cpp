@@ -200,7 +200,7 @@ std::size_t inlineCodeEnd(std::string_view text, std::size_t at) {
 // The characters that may open inline code.
 constexpr CharacterSet kCodeStarts("`<");
 
-// The next "@" or "\\" of `text` from `from`, or text.size(): found with the library's searches,
+// The next "@" or "\" of `text` from `from`, or text.size(): found with the library's searches,
 // as most lines of prose hold none.
 std::size_t nextCommandMark(std::string_view text, std::size_t from) {
   return std::min({text.find('@', from), text.find('\\', from), text.size()});
@@ -238,9 +238,10 @@ class Parser {
  private:
   enum class Block { kNone, kCode, kPythonCode, kVerbatim, kPre, kFence, kFormula, kSkipped };
 
-  bool startsBlock(const DoxygenLine& line, std::string_view text);
+  std::size_t readUpToBlockEnd(const DoxygenLine& line);
+  std::size_t startsBlock(std::string_view text);
   std::size_t blockOnItsLine(std::string_view text);
-  void blockLine(const DoxygenLine& line);
+  std::size_t blockLine(const DoxygenLine& line);
   void endBlock();
   void part(std::string_view text, const DoxygenLine& line);
   bool command(const DoxygenLine& line, std::string_view text);
@@ -273,17 +274,29 @@ class Parser {
   std::string scratch_;  // takes what is left out (a template parameter's text)
 };
 
+// A block may open and end on the line, which goes on after it: each turn reads up to the end of
+// a block's opener or of a block.
 void Parser::line(const DoxygenLine& line) {
-  if (block_ != Block::kNone) {
-    blockLine(line);
-    return;
+  DoxygenLine rest = line;
+  while (true) {
+    std::size_t after = std::min(readUpToBlockEnd(rest), rest.text.size());
+    if (trimmed(rest.text.substr(after)).empty()) return;
+    rest = {rest.text.substr(after), rest.number, rest.column + after};
   }
+}
+
+// Reads the line up to the end of a block's opener or of a block, and returns where it goes on
+// after it, or npos where it is read to its end.
+std::size_t Parser::readUpToBlockEnd(const DoxygenLine& line) {
+  if (block_ != Block::kNone) return blockLine(line);
   std::string_view text = trimmed(line.text);
   if (text.empty()) {
     endParagraph();
-    return;
+    return std::string_view::npos;
   }
-  if (kBlockStarts.holds(text[0]) && startsBlock(line, text)) return;
+  if (std::size_t opener = kBlockStarts.holds(text[0]) ? startsBlock(text) : 0) {
+    return static_cast<std::size_t>(text.data() - line.text.data()) + opener;
+  }
   // A section command starts its section wherever it stands on the line; a block that one opens
   // takes the rest of the line, or what stands before its end on the line.
   for (std::size_t at = 0; at < text.size() && block_ == Block::kNone;) {
@@ -293,6 +306,7 @@ void Parser::line(const DoxygenLine& line) {
     if (block_ != Block::kNone) next = at + blockOnItsLine(text.substr(at));
     at = next;
   }
+  return std::string_view::npos;
 }
 
 // Reads a part of a line that holds one command at most, at its start.
@@ -302,25 +316,24 @@ void Parser::part(std::string_view text, const DoxygenLine& line) {
 }
 
 // Starts the block that the line opens, if any: a fence, "<pre>", a formula or a group's brace.
-bool Parser::startsBlock(const DoxygenLine& line, std::string_view text) {
+// Returns the size of its opener, whose line the block takes after it; 0 where none opens.
+std::size_t Parser::startsBlock(std::string_view text) {
   if (startsWith(text, "```") || startsWith(text, "~~~")) {
     block_ = isPythonLanguage(text.substr(3)) ? Block::kPythonCode : Block::kFence;
     blockEnd_.assign(text.substr(0, 3));
-    return true;
+    return text.size();
   }
   if (startsWith(text, "<pre>")) {
     block_ = Block::kPre;
     blockEnd_ = "</pre>";
-    return true;
+    return 5;
   }
   if (startsWith(text, "\\f[") || startsWith(text, "@f[")) {
     block_ = Block::kFormula;
     blockEnd_ = "f]";
-    DoxygenLine rest{text.substr(3), line.number, line.column};
-    if (!trimmed(rest.text).empty()) blockLine(rest);
-    return true;
+    return 3;
   }
-  return text == "@{" || text == "@}" || text == "\\{" || text == "\\}";
+  return text == "@{" || text == "@}" || text == "\\{" || text == "\\}" ? text.size() : 0;
 }
 
 bool Parser::command(const DoxygenLine& line, std::string_view text) {
@@ -450,31 +463,29 @@ std::size_t Parser::blockOnItsLine(std::string_view text) {
   return after;
 }
 
-void Parser::blockLine(const DoxygenLine& line) {
+// Reads a line of the block; returns where the line goes on after the block's end, or npos.
+std::size_t Parser::blockLine(const DoxygenLine& line) {
   std::string_view text = line.text;
   std::size_t end = blockEndAt(text, blockEnd_);
   if (block_ == Block::kSkipped) {
     std::string_view start = trimmedLeft(text);
     if (blockEnd_ == "endcond" && (startsWith(start, "@cond") || startsWith(start, "\\cond"))) {
       ++skippedDepth_;
-      return;
+      return std::string_view::npos;
     }
-    if (end == std::string_view::npos || --skippedDepth_ > 0) return;
+    if (end == std::string_view::npos || --skippedDepth_ > 0) return std::string_view::npos;
     block_ = Block::kNone;
-  } else if (end == std::string_view::npos) {
+    return afterBlockEnd(end, blockEnd_);
+  }
+  if (end == std::string_view::npos) {
     blockLines_.emplace_back(text);
-    return;
-  } else {
-    // What stands before the end on its line belongs to the block.
-    std::string_view before = text.substr(0, end);
-    if (!trimmed(before).empty()) blockLines_.emplace_back(before);
-    endBlock();
+    return std::string_view::npos;
   }
-  // What stands after it is read as any line.
-  std::size_t after = std::min(afterBlockEnd(end, blockEnd_), text.size());
-  if (!trimmed(text.substr(after)).empty()) {
-    this->line(DoxygenLine{text.substr(after), line.number, line.column + after});
-  }
+  // What stands before the end on its line belongs to the block.
+  std::string_view before = text.substr(0, end);
+  if (!trimmed(before).empty()) blockLines_.emplace_back(before);
+  endBlock();
+  return afterBlockEnd(end, blockEnd_);
 }
 
 void Parser::endBlock() {

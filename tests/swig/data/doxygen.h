@@ -149,6 +149,7 @@ inline int write(int value) { return value * 0; }
 /**
  * Mails support@example.org; `@return x` and ``\see y`` are code, \\return and @@note text.
  * Send it with \code mail(); @return 0 \endcode or with
+ * <pre>mail();</pre> or with
  * @code
  * mail(); @return 0
  * @endcode which @return the count
