@@ -200,20 +200,37 @@ std::size_t inlineCodeEnd(std::string_view text, std::size_t at) {
 // The characters that may open inline code.
 constexpr CharacterSet kCodeStarts("`<");
 
-// The next "@" or "\" of `text` from `from`, or text.size(): found with the library's searches,
-// as most lines of prose hold none.
-std::size_t nextCommandMark(std::string_view text, std::size_t from) {
-  return std::min({text.find('@', from), text.find('\\', from), text.size()});
-}
+// The "@" and "\" of a line in order, found with the library's searches (most lines of prose hold
+// none), each character searched for once over the line.
+class CommandMarks {
+ public:
+  explicit CommandMarks(std::string_view text)
+      : text_(text), at_(findIn('@', 0)), backslash_(findIn('\\', 0)) {}
+
+  // The first at `from` or after it, or the line's size; `from` never goes back.
+  std::size_t from(std::size_t from) {
+    if (at_ < from) at_ = findIn('@', from);
+    if (backslash_ < from) backslash_ = findIn('\\', from);
+    return std::min(at_, backslash_);
+  }
+
+ private:
+  std::size_t findIn(char c, std::size_t from) const {
+    return std::min(text_.find(c, from), text_.size());
+  }
+
+  std::string_view text_;
+  std::size_t at_;
+  std::size_t backslash_;
+};
 
 // Where the next command that starts a section stands in `text` after `from`, or text.size(): a
 // command of the table that is a word of its own, after white space, and not in inline code.
 // Doxygen starts the section there wherever it stands on the line; "a@b.org", "\\return" and
 // "@@" are no commands.
-std::size_t nextSectionCommand(std::string_view text, std::size_t from) {
+std::size_t nextSectionCommand(std::string_view text, std::size_t from, CommandMarks& marks) {
   std::size_t codeFrom = from;  // where inline code is looked for next
-  for (std::size_t at = nextCommandMark(text, from + 1); at < text.size();
-       at = nextCommandMark(text, at + 1)) {
+  for (std::size_t at = marks.from(from + 1); at < text.size(); at = marks.from(at + 1)) {
     if (!isWhiteSpace(text[at - 1])) continue;
     std::size_t end = commandEnd(text, at);
     if (end == at || !commandNamed(text.substr(at + 1, end - at - 1))) continue;
@@ -299,8 +316,9 @@ std::size_t Parser::readUpToBlockEnd(const DoxygenLine& line) {
   }
   // A section command starts its section wherever it stands on the line; a block that one opens
   // takes the rest of the line, or what stands before its end on the line.
+  CommandMarks marks(text);
   for (std::size_t at = 0; at < text.size() && block_ == Block::kNone;) {
-    std::size_t next = nextSectionCommand(text, at);
+    std::size_t next = nextSectionCommand(text, at, marks);
     std::string_view piece = trimmed(text.substr(at, next - at));
     if (!piece.empty()) part(piece, line);
     if (block_ != Block::kNone) next = at + blockOnItsLine(text.substr(at));
@@ -455,8 +473,10 @@ std::size_t Parser::blockOnItsLine(std::string_view text) {
   }
   // The code starts after the command and its language ("{.py}").
   std::size_t start = commandEnd(text, 0);
-  std::size_t close = text.find('}', start);
-  if (text[start] == '{' && close < end) start = close + 1;
+  if (text[start] == '{') {
+    std::size_t close = text.substr(0, end).find('}', start);
+    if (close != std::string_view::npos) start = close + 1;
+  }
   std::string_view code = trimmed(text.substr(start, end - start));
   if (!code.empty()) blockLines_.emplace_back(code);
   endBlock();
