@@ -300,6 +300,11 @@ ROWS = [
     pytest.param(parameters([f"p{i}" for i in range(100_000)]),
                  ["-w", "--stubs", "s.pyi", "h.h"], within(20),
                  id="100000 distinct parameter names"),
+    # Each "@" or "\" of a Doxygen line once searched the rest of the line for the other.
+    pytest.param(b"/**\n * " + b" @@return" * 300_000 + b"\n * "
+                 + b" \\code x \\endcode" * 300_000 + b"\n */\nint f();\n",
+                 ["--comments", "doxygen", "-w", "-o", "out.i", "h.h"], within(20),
+                 id="Doxygen lines of 600000 command marks"),
     # SWIG turns \xff and \0 into bytes the module's source cannot hold; an escaped UTF-8
     # sequence stays an escape.
     pytest.param(b"/*!\n * @function{f} @type{int}\n"

@@ -282,7 +282,26 @@ CASES = {
       |               ^~~~
 """,
     ),
+    # The Doxygen dialect (see OPTIONS): "\throw" is a known command, "@@" an escaped "@".
+    "unknown-command": (
+        "/// Logs.\n/// @author me, then @author you\n"
+        "/// @return zero \\foo, @@note \\throw E when it fails\nint log();\n",
+        """\
+2:5: warning: unknown command '@author': the docstring keeps the words after it as text [-Wunknown-command]
+    2 | /// @author me, then @author you
+      |     ^~~~~~~
+2:22: warning: unknown command '@author': the docstring keeps the words after it as text [-Wunknown-command]
+    2 | /// @author me, then @author you
+      |                      ^~~~~~~
+3:18: warning: unknown command '\\foo': the docstring keeps the words after it as text [-Wunknown-command]
+    3 | /// @return zero \\foo, @@note \\throw E when it fails
+      |                  ^~~~
+""",
+    ),
 }
+
+# The options of the warnings whose headers are read with more than the defaults.
+OPTIONS = {"unknown-command": ("--comments", "doxygen")}
 
 
 def run(*arguments, cwd):
@@ -302,11 +321,12 @@ def write_header(directory, name):
 @pytest.mark.parametrize("name", CASES)
 def test_each_warning_is_reported_where_it_happens(tmp_path, name):
     header = write_header(tmp_path, name)
-    result = run("-o", "out.i", header, cwd=tmp_path)
+    options = OPTIONS.get(name, ())
+    result = run(*options, "-o", "out.i", header, cwd=tmp_path)
     assert result.returncode == 0
     assert result.stderr == expected_text(name, header)
     # Warnings never change what is written.
-    quiet = run("-w", "-o", "quiet.i", header, cwd=tmp_path)
+    quiet = run(*options, "-w", "-o", "quiet.i", header, cwd=tmp_path)
     assert (quiet.returncode, quiet.stderr) == (0, "")
     assert (tmp_path / "out.i").read_bytes() == (tmp_path / "quiet.i").read_bytes()
 

@@ -532,6 +532,117 @@ value: float
 
 factor: float""",
      ),
+    # Section commands start their sections in the middle of a line too (jsoncpp's writer.h).
+    ('write',
+     """\
+write(value)->int
+
+Description
+--------------------
+    Writes a value.
+
+Parameters
+--------------------
+value: int
+    what to write
+
+Returns
+--------------------
+    zero on success (For now, we always return zero, so check
+    the stream instead.)
+
+
+Raises
+--------------------
+std::exception
+    possibly, depending on
+    configuration
+
+
+See Also
+--------------------
+    add""",
+     """\
+write(value)->int
+Writes a value.
+
+Parameters
+--------------------
+value: int
+    what to write
+
+Returns
+--------------------
+int
+    zero on success (For now, we always return zero, so check
+    the stream instead.)
+
+
+Raises
+--------------------
+std::exception
+    possibly, depending on
+    configuration
+
+
+See Also
+--------------------
+    add""",
+     ),
+    # ...but not glued to a word, in inline code, escaped or in a code block; a block may end on
+    # the line it opens, and the line goes on after its end.
+    ('mail',
+     """\
+mail()->int
+
+Description
+--------------------
+    Mails support@example.org; @return x and \\see y are code, \\return and @note text.
+    Send it with
+
+        mail(); @return 0
+
+    or with
+
+        mail();
+
+    or with
+
+        mail(); @return 0
+
+    which
+
+Returns
+--------------------
+    the count""",
+     """\
+mail()->int
+Mails support@example.org; ``@return x`` and ``\\see y`` are code, \\return and @note text.
+Send it with
+
+::
+
+    mail(); @return 0
+
+or with
+
+::
+
+    mail();
+
+or with
+
+::
+
+    mail(); @return 0
+
+which
+
+Returns
+--------------------
+int
+    the count""",
+     ),
     ('Bag',
      """\
 Description

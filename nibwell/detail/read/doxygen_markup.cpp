@@ -294,6 +294,10 @@ void appendMarkedUp(std::string_view line, std::string& out, std::vector<Unknown
                kEscaped.find(line[at + 1]) != std::string_view::npos) {
       appendCharacter(line[at + 1], out);
       next = at + 2;
+    } else if (c == '@' && line.compare(at, 2, "@@") == 0) {
+      // "@@" is "\@", an at sign, as any command may open with "@" or "\".
+      out += '@';
+      next = at + 2;
     } else if (c == '\\' && line.compare(at, 3, "\\::") == 0) {
       out += "::";
       next = at + 3;

@@ -42,7 +42,8 @@ struct Command {
   std::string_view notePrefix = {};  // the word a note opens with
 };
 
-// Every command a line can open with, and what it starts.
+// Every command that starts a section or a block, wherever it stands on a line, and what it
+// starts.
 constexpr Command kCommands[] = {
     {"brief", Kind::kBrief},
     {"short", Kind::kBrief},
@@ -203,6 +204,85 @@ ExampleText snippetOf(const ExampleText& text, std::string_view label) {
   return std::make_shared<const std::string>(std::move(snippet));
 }
 
+// The HTML tags around inline code.
+struct CodeTag {
+  std::string_view open;
+  std::string_view close;
+};
+constexpr CodeTag kCodeTags[] = {{"<tt>", "</tt>"}, {"<code>", "</code>"}};
+
+// Where the inline code that opens at `at` ("`", "``", "<tt>" or "<code>", in any case) ends, its
+// closing mark included: the line's end for a tag not closed on it, `at` where no code opens.
+std::size_t inlineCodeEnd(std::string_view text, std::size_t at) {
+  if (text[at] == '`') {
+    std::size_t ticks = std::min(text.find_first_not_of('`', at), text.size()) - at;
+    std::size_t close = text.find(text.substr(at, ticks), at + ticks);
+    return close == std::string_view::npos ? at : close + ticks;
+  }
+  // HTML's names are the same in any case.
+  auto tagAt = [text](std::size_t from, std::string_view tag) {
+    return text.size() - from >= tag.size() &&
+           std::equal(tag.begin(), tag.end(), text.begin() + static_cast<std::ptrdiff_t>(from),
+                      [](char a, char b) { return a == (b | 0x20); });
+  };
+  for (const CodeTag& tag : kCodeTags) {
+    if (!tagAt(at, tag.open)) continue;
+    for (std::size_t end = text.find('<', at + 1); end != std::string_view::npos;
+         end = text.find('<', end + 1)) {
+      if (tagAt(end, tag.close)) return end + tag.close.size();
+    }
+    return text.size();
+  }
+  return at;
+}
+
+// The characters that may open inline code.
+constexpr CharacterSet kCodeStarts("`<");
+
+// The "@" and "\" of a line in order, found with the library's searches (most lines of prose hold
+// none), each character searched for once over the line.
+class CommandMarks {
+ public:
+  explicit CommandMarks(std::string_view text)
+      : text_(text), at_(findIn('@', 0)), backslash_(findIn('\\', 0)) {}
+
+  // The first at `from` or after it, or the line's size; `from` never goes back.
+  std::size_t from(std::size_t from) {
+    if (at_ < from) at_ = findIn('@', from);
+    if (backslash_ < from) backslash_ = findIn('\\', from);
+    return std::min(at_, backslash_);
+  }
+
+ private:
+  std::size_t findIn(char c, std::size_t from) const {
+    return std::min(text_.find(c, from), text_.size());
+  }
+
+  std::string_view text_;
+  std::size_t at_;
+  std::size_t backslash_;
+};
+
+// Where the next command that starts a section stands in `text` after `from`, or text.size(): a
+// command of the table that is a word of its own, after white space, and not in inline code.
+// Doxygen starts the section there wherever it stands on the line; "a@b.org", "\\return" and
+// "@@" are no commands.
+std::size_t nextSectionCommand(std::string_view text, std::size_t from, CommandMarks& marks) {
+  std::size_t codeFrom = from;  // where inline code is looked for next
+  for (std::size_t at = marks.from(from + 1); at < text.size(); at = marks.from(at + 1)) {
+    if (!isWhiteSpace(text[at - 1])) continue;
+    std::size_t end = commandEnd(text, at);
+    if (end == at || !commandNamed(text.substr(at + 1, end - at - 1))) continue;
+    std::string_view before = text.substr(0, at);
+    for (std::size_t code = kCodeStarts.findIn(before, codeFrom); code < at;
+         code = kCodeStarts.findIn(before, codeFrom)) {
+      codeFrom = std::max(code + 1, inlineCodeEnd(text, code));
+    }
+    if (codeFrom <= at) return at;
+  }
+  return text.size();
+}
+
 class Parser {
  public:
   Parser(DoxygenDoc& doc, ReadContext& context, const CopySource& copies)
@@ -214,9 +294,12 @@ class Parser {
  private:
   enum class Block { kNone, kCode, kPythonCode, kVerbatim, kPre, kFence, kFormula, kSkipped };
 
-  bool startsBlock(const DoxygenLine& line, std::string_view text);
-  void blockLine(const DoxygenLine& line);
+  std::size_t readUpToBlockEnd(const DoxygenLine& line);
+  std::size_t startsBlock(std::string_view text);
+  std::size_t blockOnItsLine(std::string_view text);
+  std::size_t blockLine(const DoxygenLine& line);
   void endBlock();
+  void part(std::string_view text, const DoxygenLine& line);
   bool command(const DoxygenLine& line, std::string_view text);
   void section(std::string& target, std::string_view rest, const DoxygenLine& line);
   void endParagraph();
@@ -226,7 +309,7 @@ class Parser {
   void param(std::string_view rest, const DoxygenLine& line, std::size_t column);
   void include(std::string_view rest, const DoxygenLine& line, bool isSnippet);
   void copy(std::string_view rest, bool briefOnly);
-  void reportUnknown(const DoxygenLine& line, const UnknownCommand& unknown);
+  void reportUnknown(const DoxygenLine& line, std::string_view text, const UnknownCommand& unknown);
 
   DoxygenDoc& doc_;
   ReadContext& context_;
@@ -247,41 +330,67 @@ class Parser {
   std::string scratch_;  // takes what is left out (a template parameter's text)
 };
 
+// A block may open and end on the line, which goes on after it: each turn reads up to the end of
+// a block's opener or of a block.
 void Parser::line(const DoxygenLine& line) {
-  if (block_ != Block::kNone) {
-    blockLine(line);
-    return;
+  DoxygenLine rest = line;
+  while (true) {
+    std::size_t after = std::min(readUpToBlockEnd(rest), rest.text.size());
+    if (trimmed(rest.text.substr(after)).empty()) return;
+    rest = {rest.text.substr(after), rest.number, rest.column + after};
   }
+}
+
+// Reads the line up to the end of a block's opener or of a block, and returns where it goes on
+// after it, or npos where it is read to its end.
+std::size_t Parser::readUpToBlockEnd(const DoxygenLine& line) {
+  if (block_ != Block::kNone) return blockLine(line);
   std::string_view text = trimmed(line.text);
   if (text.empty()) {
     endParagraph();
-    return;
+    return std::string_view::npos;
   }
-  if (kBlockStarts.holds(text[0]) && startsBlock(line, text)) return;
+  if (std::size_t opener = kBlockStarts.holds(text[0]) ? startsBlock(text) : 0) {
+    return static_cast<std::size_t>(text.data() - line.text.data()) + opener;
+  }
+  // A section command starts its section wherever it stands on the line; a block that one opens
+  // takes the rest of the line, or what stands before its end on the line.
+  CommandMarks marks(text);
+  for (std::size_t at = 0; at < text.size() && block_ == Block::kNone;) {
+    std::size_t next = nextSectionCommand(text, at, marks);
+    std::string_view piece = trimmed(text.substr(at, next - at));
+    if (!piece.empty()) part(piece, line);
+    if (block_ != Block::kNone) next = at + blockOnItsLine(text.substr(at));
+    at = next;
+  }
+  return std::string_view::npos;
+}
+
+// Reads a part of a line that holds one command at most, at its start.
+void Parser::part(std::string_view text, const DoxygenLine& line) {
   if ((text[0] == '@' || text[0] == '\\') && command(line, text)) return;
   prose(text, line);
 }
 
 // Starts the block that the line opens, if any: a fence, "<pre>", a formula or a group's brace.
-bool Parser::startsBlock(const DoxygenLine& line, std::string_view text) {
+// Returns the size of its opener, whose line the block takes after it; 0 where none opens.
+std::size_t Parser::startsBlock(std::string_view text) {
   if (startsWith(text, "```") || startsWith(text, "~~~")) {
     block_ = isPythonLanguage(text.substr(3)) ? Block::kPythonCode : Block::kFence;
     blockEnd_.assign(text.substr(0, 3));
-    return true;
+    return text.size();
   }
   if (startsWith(text, "<pre>")) {
     block_ = Block::kPre;
     blockEnd_ = "</pre>";
-    return true;
+    return 5;
   }
   if (startsWith(text, "\\f[") || startsWith(text, "@f[")) {
     block_ = Block::kFormula;
     blockEnd_ = "f]";
-    DoxygenLine rest{text.substr(3), line.number, line.column};
-    if (!trimmed(rest.text).empty()) blockLine(rest);
-    return true;
+    return 3;
   }
-  return text == "@{" || text == "@}" || text == "\\{" || text == "\\}";
+  return text == "@{" || text == "@}" || text == "\\{" || text == "\\}" ? text.size() : 0;
 }
 
 bool Parser::command(const DoxygenLine& line, std::string_view text) {
@@ -386,26 +495,59 @@ std::size_t blockEndAt(std::string_view text, std::string_view end) {
   return std::string_view::npos;
 }
 
-void Parser::blockLine(const DoxygenLine& line) {
+// Where a line goes on after the end of a block that stands at `end`: after "\endcode", "\f]" or
+// "</pre>"; a fence ends its line.
+std::size_t afterBlockEnd(std::size_t end, std::string_view blockEnd) {
+  if (blockEnd == "```" || blockEnd == "~~~") return std::string_view::npos;
+  return end + (blockEnd == "</pre>" ? 0 : 1) + blockEnd.size();
+}
+
+// `text` opens with the command that opened the block. Where the block ends on the same line
+// ("\code x = 1; \endcode"), it holds the text between, and the line goes on after its end:
+// returns where, or text.size() where the block goes on over the next lines.
+std::size_t Parser::blockOnItsLine(std::string_view text) {
+  std::size_t end = blockEndAt(text, blockEnd_);
+  if (end == std::string_view::npos) return text.size();
+  std::size_t after = afterBlockEnd(end, blockEnd_);
+  if (block_ == Block::kSkipped) {
+    block_ = Block::kNone;
+    return after;
+  }
+  // The code starts after the command and its language ("{.py}").
+  std::size_t start = commandEnd(text, 0);
+  if (text[start] == '{') {
+    std::size_t close = text.substr(0, end).find('}', start);
+    if (close != std::string_view::npos) start = close + 1;
+  }
+  std::string_view code = trimmed(text.substr(start, end - start));
+  if (!code.empty()) blockLines_.emplace_back(code);
+  endBlock();
+  return after;
+}
+
+// Reads a line of the block; returns where the line goes on after the block's end, or npos.
+std::size_t Parser::blockLine(const DoxygenLine& line) {
   std::string_view text = line.text;
   std::size_t end = blockEndAt(text, blockEnd_);
   if (block_ == Block::kSkipped) {
     std::string_view start = trimmedLeft(text);
     if (blockEnd_ == "endcond" && (startsWith(start, "@cond") || startsWith(start, "\\cond"))) {
       ++skippedDepth_;
-    } else if (end != std::string_view::npos && --skippedDepth_ == 0) {
-      block_ = Block::kNone;
+      return std::string_view::npos;
     }
-    return;
+    if (end == std::string_view::npos || --skippedDepth_ > 0) return std::string_view::npos;
+    block_ = Block::kNone;
+    return afterBlockEnd(end, blockEnd_);
   }
   if (end == std::string_view::npos) {
     blockLines_.emplace_back(text);
-    return;
+    return std::string_view::npos;
   }
   // What stands before the end on its line belongs to the block.
   std::string_view before = text.substr(0, end);
   if (!trimmed(before).empty()) blockLines_.emplace_back(before);
   endBlock();
+  return afterBlockEnd(end, blockEnd_);
 }
 
 void Parser::endBlock() {
@@ -493,7 +635,7 @@ void Parser::prose(std::string_view text, const DoxygenLine& line) {
   marked.clear();
   unknown_.clear();
   appendMarkedUp(text, marked, unknown_);
-  for (const UnknownCommand& unknown : unknown_) reportUnknown(line, unknown);
+  for (const UnknownCommand& unknown : unknown_) reportUnknown(line, text, unknown);
   // reStructuredText wants a blank line before a list and its items' lines under their text.
   std::string_view item;
   if (isListItem(marked, item)) {
@@ -507,11 +649,13 @@ void Parser::prose(std::string_view text, const DoxygenLine& line) {
   }
 }
 
-void Parser::reportUnknown(const DoxygenLine& line, const UnknownCommand& unknown) {
+// `text` is the part of the line that the markup read, which counts the command's column from it.
+void Parser::reportUnknown(const DoxygenLine& line, std::string_view text,
+                           const UnknownCommand& unknown) {
   if (!context_.reporter.enabled()) return;
-  std::size_t at = line.text.find(unknown.name);
-  context_.reporter.report(line.number, line.column + (at == std::string::npos ? 0 : at),
-                           "unknown-command",
+  std::size_t column =
+      line.column + static_cast<std::size_t>(text.data() - line.text.data()) + unknown.column;
+  context_.reporter.report(SourceSpan{line.number, column, unknown.name.size()}, "unknown-command",
                            messageOf({"unknown command '", unknown.name,
                                       "': the docstring keeps the words after it as text"}));
 }

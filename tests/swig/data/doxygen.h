@@ -152,6 +152,24 @@ inline int plus(int a, int b) { return a + b; }
 inline double times(double value, double factor) { return value * factor; }
 
 /**
+ * Writes a value.
+ * \param value what to write \return zero on success (For now, we always return zero, so check
+ *   the stream instead.) \throw std::exception possibly, depending on
+ *   configuration @see add
+ */
+inline int write(int value) { return value * 0; }
+
+/**
+ * Mails support@example.org; `@return x` and ``\see y`` are code, \\return and @@note text.
+ * Send it with \code mail(); @return 0 \endcode or with
+ * <pre>mail();</pre> or with
+ * @code
+ * mail(); @return 0
+ * @endcode which @return the count
+ */
+inline int mail() { return 0; }
+
+/**
  * A bag of values.
  *
  * Holds \c int values.
