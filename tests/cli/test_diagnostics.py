@@ -284,14 +284,14 @@ CASES = {
     ),
     # The Doxygen dialect (see OPTIONS): "\throw" is a known command, "@@" an escaped "@".
     "unknown-command": (
-        "/// Logs.\n/// @author me, then @author you\n"
+        "/// Logs.\n/// @credit me, then @credit you\n"
         "/// @return zero \\foo, @@note \\throw E when it fails\nint log();\n",
         """\
-2:5: warning: unknown command '@author': the docstring keeps the words after it as text [-Wunknown-command]
-    2 | /// @author me, then @author you
+2:5: warning: unknown command '@credit': the docstring keeps the words after it as text [-Wunknown-command]
+    2 | /// @credit me, then @credit you
       |     ^~~~~~~
-2:22: warning: unknown command '@author': the docstring keeps the words after it as text [-Wunknown-command]
-    2 | /// @author me, then @author you
+2:22: warning: unknown command '@credit': the docstring keeps the words after it as text [-Wunknown-command]
+    2 | /// @credit me, then @credit you
       |                      ^~~~~~~
 3:18: warning: unknown command '\\foo': the docstring keeps the words after it as text [-Wunknown-command]
     3 | /// @return zero \\foo, @@note \\throw E when it fails
