@@ -587,7 +587,7 @@ std::exception
 
 See Also
 --------------------
-    add""",
+add""",
      ),
     # ...but not glued to a word, in inline code, escaped or in a code block; a block may end on
     # the line it opens, and the line goes on after its end.
@@ -617,7 +617,7 @@ Returns
     the count""",
      """\
 mail()->int
-Mails support@example.org; ``@return x`` and ``\\see y`` are code, \\return and @note text.
+Mails support@example.org; ``@return x`` and ``\\see y`` are code, \\\\return and @note text.
 Send it with
 
 ::

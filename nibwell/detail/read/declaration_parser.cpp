@@ -163,18 +163,28 @@ bool isSpecifier(std::string_view word) {
 // attribute macro there ("JSON_API IStream&", "bool B2_API") is no part of it, where another word
 // names the type.
 void readSpecifiers(std::string_view prefix, Declaration& declaration) {
-  bool namesType = false;
-  forEachWord(prefix, [&](std::string_view word, bool macroLike) {
-    declaration.isStatic = declaration.isStatic || word == "static";
-    declaration.isVirtual = declaration.isVirtual || word == "virtual";
-    namesType =
-        namesType || (!macroLike && !isSpecifier(word) && word != "const" && word != "volatile" &&
-                      std::any_of(word.begin(), word.end(), isWordCharacter));
-  });
   std::string returnType;
+  bool namesType = false;
+  bool hasMacro = false;
   forEachWord(prefix, [&](std::string_view word, bool macroLike) {
-    if (!isSpecifier(word) && !(macroLike && namesType)) returnType.append(word).append(" ");
+    if (word == "static") {
+      declaration.isStatic = true;
+    } else if (word == "virtual") {
+      declaration.isVirtual = true;
+    } else if (!isSpecifier(word)) {
+      returnType.append(word).append(" ");
+      hasMacro = hasMacro || macroLike;
+      namesType = namesType || (!macroLike && word != "const" && word != "volatile" &&
+                                std::any_of(word.begin(), word.end(), isWordCharacter));
+    }
   });
+  // Rare: the text is read again without its macros.
+  if (hasMacro && namesType) {
+    returnType.clear();
+    forEachWord(prefix, [&](std::string_view word, bool macroLike) {
+      if (!macroLike && !isSpecifier(word)) returnType.append(word).append(" ");
+    });
+  }
   declaration.returnType = normalized(returnType);
 }
 
