@@ -84,6 +84,18 @@ std::string_view withoutHead(std::string_view text) {
   }
 }
 
+// Whether the text before a parameter list holds an "=" outside template brackets.
+bool initialises(std::string_view head) {
+  std::size_t sign = head.find('=');
+  if (sign == npos) return false;
+  int angles = 0;
+  for (std::size_t at = 0; at < sign; ++at) {
+    if (head[at] == '<') ++angles;
+    if (head[at] == '>' && angles > 0) --angles;
+  }
+  return angles == 0 || initialises(head.substr(sign + 1));
+}
+
 // Where the name of the function starts, and its parameter list; false where there is none.
 bool findName(std::string_view text, std::size_t& nameStart, std::size_t& open) {
   std::size_t operatorAt = findWord(text, "operator");
@@ -104,12 +116,11 @@ bool findName(std::string_view text, std::size_t& nameStart, std::size_t& open) 
     for (std::size_t at = 0; at < text.size() && open == npos; ++at) {
       if (text[at] == '<') ++angles;
       if (text[at] == '>' && angles > 0) --angles;
-      // A variable's initialiser ("Int minInt = Int(~0)") may call a function: no declaration of
-      // one.
-      if (text[at] == '=' && angles == 0) return false;
       if (text[at] == '(' && angles == 0) open = at;
     }
-    if (open == npos) return false;
+    // A variable's initialiser ("Int minInt = Int(~0)") may call a function: no declaration of
+    // one. An "=" in template arguments is none.
+    if (open == npos || initialises(text.substr(0, open))) return false;
     nameStart = open;
     while (nameStart > 0 && isWhiteSpace(text[nameStart - 1])) --nameStart;
     while (nameStart > 0 && (isWordCharacter(text[nameStart - 1]) || text[nameStart - 1] == '~' ||
@@ -137,26 +148,48 @@ std::size_t qualificationEnd(std::string_view name) {
   return qualified == npos ? 0 : qualified + 2;
 }
 
-// Calls visit(word, macroLike) for each word of the text between white space, in order;
-// `macroLike` where the word is named as a macro and stands outside template brackets.
+// Calls visit(word) for each word of the text between white space, in order.
 template <typename Visit>
 void forEachWord(std::string_view text, Visit visit) {
-  int angles = 0;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = at;
     while (end < text.size() && !isWhiteSpace(text[end])) ++end;
-    std::string_view word = text.substr(at, end - at);
-    if (!word.empty()) visit(word, angles == 0 && isMacroName(word));
-    for (char c : word) angles += c == '<' ? 1 : c == '>' && angles > 0 ? -1 : 0;
+    if (end > at) visit(text.substr(at, end - at));
     at = end + 1;
   }
 }
 
+// Whether the word, which stands `angles` template brackets deep (then counted past it), is named
+// as a macro outside them.
+bool isMacroWord(std::string_view word, int& angles) {
+  bool macroLike = angles == 0 && isMacroName(word);
+  for (char c : word) angles += c == '<' ? 1 : c == '>' && angles > 0 ? -1 : 0;
+  return macroLike;
+}
+
 // Words before a function's name that say how it is declared, not what it returns.
 bool isSpecifier(std::string_view word) {
-  static constexpr std::string_view kWords[] = {"static",    "virtual",   "inline", "explicit",
-                                                "constexpr", "consteval", "friend", "extern"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  return word == "inline" || word == "explicit" || word == "constexpr" || word == "consteval" ||
+         word == "friend" || word == "extern" || word == "static" || word == "virtual";
+}
+
+// The words of a return type but for its macros, where another of its words names the type.
+std::string withoutMacros(std::string_view prefix) {
+  bool namesType = false;
+  int angles = 0;
+  forEachWord(prefix, [&](std::string_view word) {
+    bool macroLike = isMacroWord(word, angles);
+    namesType =
+        namesType || (!macroLike && !isSpecifier(word) && word != "const" && word != "volatile" &&
+                      std::any_of(word.begin(), word.end(), isWordCharacter));
+  });
+  std::string returnType;
+  angles = 0;
+  forEachWord(prefix, [&](std::string_view word) {
+    bool macroLike = isMacroWord(word, angles);
+    if (!(macroLike && namesType) && !isSpecifier(word)) returnType.append(word).append(" ");
+  });
+  return returnType;
 }
 
 // Takes the specifiers out of the text before the name; the rest is the return type. An export or
@@ -164,27 +197,18 @@ bool isSpecifier(std::string_view word) {
 // names the type.
 void readSpecifiers(std::string_view prefix, Declaration& declaration) {
   std::string returnType;
-  bool namesType = false;
   bool hasMacro = false;
-  forEachWord(prefix, [&](std::string_view word, bool macroLike) {
+  forEachWord(prefix, [&](std::string_view word) {
     if (word == "static") {
       declaration.isStatic = true;
     } else if (word == "virtual") {
       declaration.isVirtual = true;
     } else if (!isSpecifier(word)) {
       returnType.append(word).append(" ");
-      hasMacro = hasMacro || macroLike;
-      namesType = namesType || (!macroLike && word != "const" && word != "volatile" &&
-                                std::any_of(word.begin(), word.end(), isWordCharacter));
+      hasMacro = hasMacro || isMacroName(word);
     }
   });
-  // Rare: the text is read again without its macros.
-  if (hasMacro && namesType) {
-    returnType.clear();
-    forEachWord(prefix, [&](std::string_view word, bool macroLike) {
-      if (!macroLike && !isSpecifier(word)) returnType.append(word).append(" ");
-    });
-  }
+  if (hasMacro) returnType = withoutMacros(prefix);
   declaration.returnType = normalized(returnType);
 }
 
