@@ -305,6 +305,11 @@ ROWS = [
                  + b" \\code x \\endcode" * 300_000 + b"\n */\nint f();\n",
                  ["--comments", "doxygen", "-w", "-o", "out.i", "h.h"], within(20),
                  id="Doxygen lines of 600000 command marks"),
+    # Each class head after a comment, with no "{" nor ";" to end it, once searched the rest of
+    # the header for one.
+    pytest.param(b"/// c\nclass A\n" * 100_000,
+                 ["--comments", "doxygen", "-w", "-o", "out.i", "h.h"], within(20),
+                 id="100000 class heads that never end"),
     # SWIG turns \xff and \0 into bytes the module's source cannot hold; an escaped UTF-8
     # sequence stays an escape.
     pytest.param(b"/*!\n * @function{f} @type{int}\n"

@@ -5,6 +5,7 @@
 
 #include <nibwell/detail/read/class_bodies.h>
 #include <nibwell/detail/read/comment_lines.h>
+#include <nibwell/detail/read/declaration_reader.h>
 #include <nibwell/detail/read/doxygen_comment.h>
 #include <nibwell/detail/text/names.h>
 
@@ -56,18 +57,20 @@ void addTags(std::string_view text, DocumentedClasses& found) {
   }
 }
 
-// The head of the class whose key starts at `at`, up to its "{" (empty where a ";" comes first):
-// over the lines it takes, without line comments.
+// The head of the class whose key starts at `at`, up to its "{", over the lines it takes, without
+// line comments; empty where a ";" comes first, or where it is longer than any declaration.
 std::string classHead(std::string_view text, std::size_t at) {
-  std::size_t end = text.find_first_of("{;", at);
-  if (end == std::string_view::npos || text[end] == ';') return {};
   std::string head;
-  for (std::string_view rest = text.substr(at, end - at); !rest.empty();) {
-    std::string_view line = rest.substr(0, rest.find('\n'));
-    head.append(line.substr(0, line.find("//"))).append(" ");
-    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+  for (int count = 0; count < kMaxDeclarationLines && at < text.size(); ++count) {
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = text.substr(at, end - at);
+    line = line.substr(0, line.find("//"));
+    std::size_t stop = line.find_first_of("{;");
+    head.append(line.substr(0, stop)).append(" ");
+    if (stop != std::string_view::npos) return line[stop] == '{' ? head : std::string();
+    at = end + 1;
   }
-  return head;
+  return {};
 }
 
 // Where the key of a class head starts in the code of a line ("class", "struct", maybe after a
